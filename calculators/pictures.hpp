@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace corecalc {
+
+// Path of a shape drawing: the folder "image" under the working directory,
+// else beside the program. Empty when neither has the file.
+QString FindPicture(const QString& file_name);
+
+}  // namespace corecalc

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <span>
+
+class QWidget;
+
+namespace corecalc {
+
+// Window geometry is kept in twips (1/1440 inch). At 96 dots per inch a pixel
+// is 15 twips; Qt scales logical pixels for the screen.
+constexpr int Px(int twips) { return (twips + 7) / 15; }
+
+// The interface font: "宋体", or an installed Song-style CJK font where it is
+// missing.
+QFont UiFont(int points = 12);
+
+enum class ControlKind {
+    Caption,   // a label that names something
+    Value,     // a result label: selectable and copyable, never editable
+    TextBox,   // single-line input
+    Button,
+    Picture,   // shows an image at its own size
+};
+
+// Colour of a label's text, from the system palette.
+enum class Tint { WindowText, Highlight, ActiveTitle };
+
+struct ControlSpec {
+    const char* id;  // objectName
+    ControlKind kind;
+    QString text;
+    int x, y, w, h;  // twips, relative to the parent's client area
+    Tint tint = Tint::WindowText;
+    int points = 12;
+};
+
+// Creates the control a spec describes as a child of parent. A label is made
+// tall enough for its lines in the font actually used.
+QWidget* BuildControl(QWidget* parent, const ControlSpec& spec);
+void BuildControls(QWidget* parent, std::span<const ControlSpec> specs);
+
+// Makes a top-level window of a fixed client size with a close box and no
+// maximise or minimise button.
+void SetUpFixedWindow(QWidget* window, const char* id, const QString& caption, int width_twips, int height_twips);
+
+}  // namespace corecalc

@@ -1,0 +1,177 @@
+#include "numbers/number_text.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+namespace corecalc {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads the grammar by hand, then lets from_chars (correctly rounded, straight
+// from the decimal text to the target type) produce the value of the unsigned
+// number. from_chars reports both overflow and underflow as out of range;
+// the decimal exponent of the leading digit tells them apart.
+template <typename T>
+T ParseNumber(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && *p == ' ') ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    const char* const number = p;
+
+    // Mantissa. lead_exponent is the power of ten of the first nonzero digit.
+    long long lead_exponent = 0;
+    bool seen_point = false;
+    bool seen_nonzero = false;
+    long long digits = 0;
+    long long integer_digits_after_lead = 0;
+    long long zeros_after_point = 0;
+    for (; p != end; ++p) {
+        if (IsDigit(*p)) {
+            ++digits;
+            if (*p != '0' && !seen_nonzero) seen_nonzero = true;
+            if (seen_nonzero && !seen_point) ++integer_digits_after_lead;
+            if (!seen_nonzero && seen_point) ++zeros_after_point;
+        } else if (*p == '.' && !seen_point) {
+            seen_point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) throw CalculationError();
+    lead_exponent = integer_digits_after_lead > 0 ? integer_digits_after_lead - 1
+                                                  : -(zeros_after_point + 1);
+
+    long long exponent = 0;
+    if (p != end && (*p == 'E' || *p == 'e')) {
+        ++p;
+        bool exponent_negative = false;
+        if (p != end && (*p == '+' || *p == '-')) {
+            exponent_negative = *p == '-';
+            ++p;
+        }
+        const char* const exponent_digits = p;
+        for (; p != end && IsDigit(*p); ++p) {
+            if (exponent < 1'000'000'000) exponent = exponent * 10 + (*p - '0');
+        }
+        if (p == exponent_digits) throw CalculationError();
+        if (exponent_negative) exponent = -exponent;
+    }
+    const char* const number_end = p;
+    while (p != end && *p == ' ') ++p;
+    if (p != end) throw CalculationError();
+
+    T value{};
+    const auto result = std::from_chars(number, number_end, value, std::chars_format::general);
+    if (result.ptr != number_end) throw CalculationError();
+    if (result.ec == std::errc::result_out_of_range) {
+        if (!seen_nonzero || lead_exponent + exponent < 0) {
+            value = T(0);  // below the smallest subnormal: the nearest value is zero
+        } else {
+            throw CalculationError();
+        }
+    } else if (result.ec != std::errc()) {
+        throw CalculationError();
+    }
+    if (!std::isfinite(value)) throw CalculationError();
+    return negative ? -value : value;
+}
+
+// Digits and decimal exponent of |x| rounded to 7 significant digits.
+struct SevenDigits {
+    char digits[7];
+    int count;     // digits kept after dropping trailing zeros, at least 1
+    int exponent;  // |x| ~ d1.d2...d7 x 10^exponent
+};
+
+SevenDigits RoundToSevenDigits(float x) {
+    // The exact binary value of x, rounded to nearest in decimal (an exact tie
+    // goes to the even digit): "d.dddddde+XX".
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(x)),
+                                      std::chars_format::scientific, 6);
+    SevenDigits out{};
+    out.digits[0] = buffer[0];
+    for (int i = 1; i < 7; ++i) out.digits[i] = buffer[i + 1];
+    out.count = 7;
+    while (out.count > 1 && out.digits[out.count - 1] == '0') --out.count;
+    const char* e = buffer + 9;  // past "d.dddddde"
+    int exponent = 0;
+    std::from_chars(e + 1, result.ptr, exponent);
+    out.exponent = *e == '-' ? -exponent : exponent;
+    return out;
+}
+
+}  // namespace
+
+float ParseSingle(std::string_view text) { return ParseNumber<float>(text); }
+
+double ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
+
+std::string GeneralNumberText(float x) {
+    if (x == 0.0f) return "0";
+    const SevenDigits d = RoundToSevenDigits(x);
+    std::string text;
+    if (std::signbit(x)) text.push_back('-');
+    const int X = d.exponent;
+    if (X >= -4 && X <= 6) {
+        if (X < 0) {
+            text.push_back('.');
+            text.append(static_cast<size_t>(-X - 1), '0');
+            text.append(d.digits, static_cast<size_t>(d.count));
+        } else {
+            const int before_point = X + 1;
+            for (int i = 0; i < before_point; ++i) text.push_back(i < d.count ? d.digits[i] : '0');
+            if (d.count > before_point) {
+                text.push_back('.');
+                text.append(d.digits + before_point, static_cast<size_t>(d.count - before_point));
+            }
+        }
+    } else {
+        text.push_back(d.digits[0]);
+        if (d.count > 1) {
+            text.push_back('.');
+            text.append(d.digits + 1, static_cast<size_t>(d.count - 1));
+        }
+        text.push_back('E');
+        text.push_back(X >= 0 ? '+' : '-');
+        const int magnitude = std::abs(X);
+        text.push_back(static_cast<char>('0' + magnitude / 10));
+        text.push_back(static_cast<char>('0' + magnitude % 10));
+    }
+    return text;
+}
+
+std::string ToPlainDecimal(float x) {
+    if (x < 0.0f) return "-" + ToPlainDecimal(-x);
+    const std::string g = GeneralNumberText(x);
+    const size_t n = g.size();
+    // The exponent is always the last two characters of the exponent form.
+    const auto exponent_of = [&] { return (g[n - 2] - '0') * 10 + (g[n - 1] - '0'); };
+    // The leading digit, then the digits after the "." of the exponent form.
+    const auto digit_string = [&] { return n == 5 ? g.substr(0, 1) : g.substr(0, 1) + g.substr(2, n - 6); };
+
+    std::string result;
+    if (static_cast<double>(x) >= 9999999.5) {
+        const int base = n == 5 ? 5 : 6;
+        const int zeros = base + exponent_of() - static_cast<int>(n);
+        result = digit_string() + std::string(static_cast<size_t>(zeros), '0');
+    } else if (n >= 4 && g[n - 3] == '-' && g[n - 4] == 'E') {
+        result = "0." + std::string(static_cast<size_t>(exponent_of() - 1), '0') + digit_string();
+    } else {
+        result = g;
+    }
+    if (!result.empty() && result[0] == '.') result.insert(result.begin(), '0');
+    return result;
+}
+
+std::string ResultText(float x) { return ToPlainDecimal(ParseSingle(GeneralNumberText(x))); }
+
+}  // namespace corecalc

@@ -1,0 +1,186 @@
+#include "shapes/formulas.hpp"
+
+#include "numbers/real.hpp"
+#include "shapes/disc_area.hpp"
+
+namespace corecalc {
+namespace {
+
+// Path length of an E core pair (EE,EF, EC,ETD, EED): B outer window width,
+// C centre-leg width, E window height.
+Real EPairPathLength(Real B, Real C, Real E) { return E * 4 + (B - C) + C / 4 * 6; }
+
+// Path length of the EFD cores (and of PQ): the window height E, the leg C,
+// three times the back height F - E and half the window width B - C.
+Real EfdPathLength(Real B, Real C, Real E, Real F) { return E * 4 + C + (F - E) * 3 + (B - C) / 2; }
+
+// Half-core volume of an EFD core before its D2 feature: the centre leg, the
+// outer legs, the back, less the recess B1 x H (stepped to B2) in the back.
+Real EfdHalfVolume(Real A, Real B, Real B1, Real B2, Real C, Real D, Real D1, Real E, Real F, Real H) {
+    return C * D * E + (A - B) * D1 * E + A * D1 * (F - E) - (B1 * H - (B1 - B2) * H) * (F - E);
+}
+
+// Path length of the EPC cores.
+Real EpcPathLength(Real A, Real B, Real C, Real E) { return 4 * E + (A - C) + C / 4 * 2 + (A - B) / 2; }
+
+// Volume of an EPC core pair; centre_leg_area is the leg section that the
+// first term multiplies by the window height E.
+Real EpcVolume(Real centre_leg_area, Real A, Real B, Real B1, Real D, Real D1, Real E, Real F, Real H) {
+    return (centre_leg_area * E + (A - B) * D1 * E + (B - B1) * (D1 - D) * E - DiscArea(B - B1) / 2 +
+            A * D1 * (F - E) - B1 * H * (F - E)) *
+           2;
+}
+
+}  // namespace
+
+EffectiveParameters EeEfCore(std::span<const float> f) {
+    const Real A = f[0], B = f[1], C = f[2], D = f[3], E = f[4], F = f[5];
+    EffectiveParameters p;
+    p.ae = Single(C * D);
+    p.le = Single(EPairPathLength(B, C, E));
+    // Outline A x 2F of the pair less the window (B - C) x 2E, times the depth.
+    p.ve = Single((A * 2 * F - (B - C) * 2 * E) * D);
+    return p;
+}
+
+EffectiveParameters UfUuCore(std::span<const float> f) {
+    const Real A = f[0], B = f[1], C = f[2], D = f[3], E = f[4], F = f[5];
+    EffectiveParameters p;
+    p.ae = Single(C * D);
+    p.le = Single((2 * F + B) * 2);
+    // One half's outline A x F less its window B x E, times D, for two halves.
+    p.ve = Single((A * F - B * E) * D * 2);
+    return p;
+}
+
+EffectiveParameters RingCore(std::span<const float> f) {
+    // Outer diameter A, inner diameter B, height C.
+    const Real A = f[0], B = f[1], C = f[2];
+    EffectiveParameters p;
+    p.ae = Single((A - B) / 2 * C);
+    p.le = Single(((A - B) / 2 + B) * 3.14);
+    p.ve = Single((DiscArea(A) - DiscArea(B)) * C);
+    return p;
+}
+
+EffectiveParameters UyfCore(std::span<const float> f) {
+    // B is read but enters no formula.
+    const Real A = f[0], C = f[2], D = f[3], E = f[4], F = f[5];
+    EffectiveParameters p;
+    p.ae = Single(DiscArea(C));
+    p.le = Single((2 * E + (A - C) + (F - E) / 2) * 2);
+    const Real ae = p.ae;
+    p.ve = Single((ae * E * 2 + (F - E) * D * (A - C) + DiscArea(C) * (F - E)) * 2);
+    return p;
+}
+
+EffectiveParameters EcEtdCore(std::span<const float> f) {
+    const Real A = f[0], B = f[1], C = f[2], D = f[3], E = f[4], F = f[5];
+    EffectiveParameters p;
+    p.ae = Single(DiscArea(C));
+    p.le = Single(EPairPathLength(B, C, E));
+    const Real ae = p.ae;
+    p.ve = Single((ae * E + (A - B) * D * E + D * (F - E) * A) * 2);
+    return p;
+}
+
+EffectiveParameters EiEifCore(std::span<const float> f) {
+    const Real A = f[0], B = f[1], C = f[2], D = f[3], E = f[4], F = f[5], G = f[6];
+    EffectiveParameters p;
+    p.ae = Single(C * D);
+    p.le = Single(2 * E + (B - C) + G / 2 * 6);
+    // Outline A x (F + G) less the window (B - C) x E, times D.
+    p.ve = Single(((F + G) * A - (B - C) * E) * D);
+    return p;
+}
+
+EffectiveParameters EedCore(std::span<const float> f) {
+    const Real A = f[0], B = f[1], C = f[2], D = f[3], E = f[4], F = f[5], G = f[6];
+    EffectiveParameters p;
+    // Centre leg: a rectangle C x G plus a disc of diameter D - G.
+    p.ae = Single(C * G + DiscArea(D - G));
+    p.le = Single(EPairPathLength(B, C, E));
+    const Real ae = p.ae;
+    p.ve = Single((ae * E + (A - B) * D * E + D * A * (F - E)) * 2);
+    return p;
+}
+
+EffectiveParameters UiCore(std::span<const float> f) {
+    const Real A = f[0], B = f[1], C = f[2], D = f[3], E = f[4], F = f[5], G = f[6];
+    EffectiveParameters p;
+    p.ae = Single(C * D);
+    p.le = Single(2 * F + B + G + C + B);
+    p.ve = Single((A * (F + G) - B * E) * D);
+    return p;
+}
+
+EffectiveParameters EtCore(std::span<const float> f) {
+    const Real A = f[0], B = f[1], C = f[2], D = f[3];
+    EffectiveParameters p;
+    p.ae = Single(C * D);
+    p.le = Single(2 * B + (B - C) + (A - B) / 2 * 3);
+    p.ve = Single((A * A - (B - C) * B) * D);
+    return p;
+}
+
+EffectiveParameters FtCore(std::span<const float> f) {
+    const Real A = f[0], B = f[1], C = f[2], D = f[3], E = f[4], F = f[5];
+    EffectiveParameters p;
+    p.ae = Single((F - E - C) * D);
+    p.le = Single(2 * B + 2 * E + (A - B) / 2 + C + (F - E - C));
+    p.ve = Single((A * F - B * E) * D);
+    return p;
+}
+
+EffectiveParameters Efd1Core(std::span<const float> f) {
+    const Real A = f[0], B = f[1], B1 = f[2], B2 = f[3], C = f[4], D = f[5], D1 = f[6], E = f[7], F = f[8],
+               H = f[9];
+    EffectiveParameters p;
+    p.ae = Single(C * D);
+    p.le = Single(EfdPathLength(B, C, E, F));
+    p.ve = Single(EfdHalfVolume(A, B, B1, B2, C, D, D1, E, F, H) * 2);
+    return p;
+}
+
+EffectiveParameters Efd2Core(std::span<const float> f) {
+    const Real A = f[0], B = f[1], B1 = f[2], B2 = f[3], C = f[4], D = f[5], D1 = f[6], D2 = f[7], E = f[8],
+               F = f[9], H = f[10];
+    EffectiveParameters p;
+    p.ae = Single(C * D);
+    p.le = Single(EfdPathLength(B, C, E, F));
+    // The raised centre leg adds D2 x C over the back height.
+    p.ve = Single((EfdHalfVolume(A, B, B1, B2, C, D, D1, E, F, H) + D2 * C * (F - E)) * 2);
+    return p;
+}
+
+EffectiveParameters Efd3Core(std::span<const float> f) {
+    const Real A = f[0], B = f[1], B1 = f[2], B2 = f[3], C = f[4], D = f[5], D1 = f[6], D2 = f[7], E = f[8],
+               F = f[9], H = f[10];
+    EffectiveParameters p;
+    p.ae = Single(C * D);
+    p.le = Single(EfdPathLength(B, C, E, F));
+    // The recessed centre leg takes D2 x C away over the back height.
+    p.ve = Single((EfdHalfVolume(A, B, B1, B2, C, D, D1, E, F, H) - D2 * C * (F - E)) * 2);
+    return p;
+}
+
+EffectiveParameters Epc1Core(std::span<const float> f) {
+    const Real A = f[0], B = f[1], B1 = f[2], C = f[3], D = f[4], D1 = f[5], E = f[6], F = f[7], H = f[8];
+    EffectiveParameters p;
+    p.ae = Single(C * D);
+    p.le = Single(EpcPathLength(A, B, C, E));
+    p.ve = Single(EpcVolume(C * D, A, B, B1, D, D1, E, F, H));
+    return p;
+}
+
+EffectiveParameters Epc2Core(std::span<const float> f) {
+    const Real A = f[0], B = f[1], B1 = f[2], C = f[3], D = f[4], D1 = f[5], E = f[6], F = f[7], H = f[8];
+    EffectiveParameters p;
+    // A leg C long and D wide with rounded ends.
+    p.ae = Single((C - D) * D + DiscArea(D));
+    p.le = Single(EpcPathLength(A, B, C, E));
+    p.ve = Single(EpcVolume(Real(p.ae), A, B, B1, D, D1, E, F, H));
+    return p;
+}
+
+}  // namespace corecalc

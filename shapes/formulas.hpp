@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+
+#include "shapes/effective_parameters.hpp"
+
+namespace corecalc {
+
+// One computation per core shape. Each takes the values of the shape's
+// dimension fields in field order (lengths in mm; the caller passes exactly
+// as many as the shape shows) and gives Ae, Le and Ve, leaving C1 at 0.
+// Arithmetic is double, left to right, rounded to float only where Ae, Le and
+// Ve are stored. Throws CalculationError when a step fails.
+using ShapeFormula = EffectiveParameters (*)(std::span<const float> fields);
+
+EffectiveParameters EeEfCore(std::span<const float> fields);
+EffectiveParameters UfUuCore(std::span<const float> fields);
+EffectiveParameters RingCore(std::span<const float> fields);
+EffectiveParameters UyfCore(std::span<const float> fields);
+EffectiveParameters EcEtdCore(std::span<const float> fields);
+EffectiveParameters EiEifCore(std::span<const float> fields);
+EffectiveParameters EedCore(std::span<const float> fields);
+EffectiveParameters UiCore(std::span<const float> fields);
+EffectiveParameters EtCore(std::span<const float> fields);
+EffectiveParameters FtCore(std::span<const float> fields);
+EffectiveParameters Efd1Core(std::span<const float> fields);
+EffectiveParameters Efd2Core(std::span<const float> fields);
+EffectiveParameters Efd3Core(std::span<const float> fields);
+EffectiveParameters Epc1Core(std::span<const float> fields);
+EffectiveParameters Epc2Core(std::span<const float> fields);
+
+}  // namespace corecalc
