@@ -10,7 +10,6 @@ namespace corecalc {
 
 EffectiveParameters ShapeEffectiveParameters(CoreShape shape, std::span<const float> fields) {
     const ShapeEntry& entry = CatalogueEntry(shape);
-    if (entry.formula == nullptr) throw std::logic_error("shape has no formulas yet");
     if (static_cast<int>(fields.size()) != entry.FieldCount()) throw std::invalid_argument("wrong field count");
     EffectiveParameters p = entry.formula(fields);
     p.c1 = Single(Real(p.le) / Real(p.ae));

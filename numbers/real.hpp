@@ -35,11 +35,6 @@ public:
     friend Real operator/(Real a, Real b) { return Real(a.value_ / b.value_); }
     friend Real operator-(Real a) { return Real(-a.value_); }
 
-    friend Real Sqrt(Real a) { return Real(std::sqrt(a.value_)); }
-    friend Real Log(Real a) { return Real(std::log(a.value_)); }
-    friend Real Atan(Real a) { return Real(std::atan(a.value_)); }
-    friend Real Pow(Real base, Real exponent) { return Real(std::pow(base.value_, exponent.value_)); }
-
 private:
     static constexpr double Checked(double v) {
         if (!(v - v == 0.0)) throw CalculationError();  // false for infinities and NaN
@@ -47,6 +42,11 @@ private:
     }
     double value_;
 };
+
+inline Real Sqrt(Real a) { return Real(std::sqrt(a.Value())); }
+inline Real Log(Real a) { return Real(std::log(a.Value())); }
+inline Real Atan(Real a) { return Real(std::atan(a.Value())); }
+inline Real Pow(Real base, Real exponent) { return Real(std::pow(base.Value(), exponent.Value())); }
 
 // float(...) as a free function, for formulas that round a sub-expression.
 inline float Single(Real value) { return value.ToSingle(); }

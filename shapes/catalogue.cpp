@@ -27,13 +27,13 @@ constexpr std::array<ShapeEntry, kShapeCount> kCatalogue = {{
     {S::Efd3, "EFD3型", "EFD3", "efd3.jpg", "A B B1 B2 C D D1 D2 E F H", Efd3Core},
     {S::Epc1, "EPC1型", "EPC1", "epc1.jpg", "A B B1 C D D1 E F H", Epc1Core},
     {S::Epc2, "EPC2型", "EPC2", "epc2.jpg", "A B B1 C D D1 E F H", Epc2Core},
-    {S::Pq, "PQ型", "PQ", "pq.jpg", "A B C D E F G", nullptr},
-    {S::Rm1, "RM 1型", "RM 1", "rm1.jpg", "A B C D E F G H H1 I", nullptr},
-    {S::Rm2, "RM 2型", "RM 2", "rm2.jpg", "A B C E F G H H1 I", nullptr},
-    {S::Ep, "EP型", "EP", "ep.jpg", "A B C D E F G", nullptr},
-    {S::Pm, "PM型", "PM", "pm.jpg", "A B C D E F G H I", nullptr},
-    {S::PotCore1, "罐型 1", "GU 1", "gu1.jpg", "A B C D E F G H", nullptr},
-    {S::PotCore2, "罐型 2", "GU 2", "gu2.jpg", "A B C E F G H", nullptr},
+    {S::Pq, "PQ型", "PQ", "pq.jpg", "A B C D E F G", PqCore},
+    {S::Rm1, "RM 1型", "RM 1", "rm1.jpg", "A B C D E F G H H1 I", Rm1Core},
+    {S::Rm2, "RM 2型", "RM 2", "rm2.jpg", "A B C E F G H H1 I", Rm2Core},
+    {S::Ep, "EP型", "EP", "ep.jpg", "A B C D E F G", EpCore},
+    {S::Pm, "PM型", "PM", "pm.jpg", "A B C D E F G H I", PmCore},
+    {S::PotCore1, "罐型 1", "GU 1", "gu1.jpg", "A B C D E F G H", PotCore1},
+    {S::PotCore2, "罐型 2", "GU 2", "gu2.jpg", "A B C E F G H", PotCore2},
 }};
 
 struct WindowSuffix {

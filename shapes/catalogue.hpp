@@ -27,7 +27,7 @@ struct ShapeEntry {
     std::string_view english_name;     // "EE,EF", used in window captions
     std::string_view picture;          // file name in the image folder
     std::string_view letters;          // captions of the shown fields, in field order, space-separated
-    ShapeFormula formula;              // null until the shape's formulas exist
+    ShapeFormula formula;
 
     // Number of leading dimension fields the shape shows and reads.
     int FieldCount() const;

@@ -3,6 +3,8 @@
 #include "numbers/real.hpp"
 #include "shapes/disc_area.hpp"
 
+#include <array>
+
 namespace corecalc {
 namespace {
 
@@ -31,7 +33,32 @@ Real EpcVolume(Real centre_leg_area, Real A, Real B, Real B1, Real D, Real D1, R
            2;
 }
 
+// Path length of the round-legged cores with a centre hole of diameter D
+// (RM, PM, pot cores; D = 0 for those without a hole, and for EP).
+Real RoundLegPathLength(Real B, Real C, Real D, Real E) { return 4 * E + (B - C) + (C - D) / 4 * 2; }
+
+// Ae of a round centre leg C with a hole D.
+Real HollowLegArea(Real C, Real D) { return DiscArea(C) - DiscArea(D); }
+
+// The fields of a shape without the hole D, with D = 0 put in its place
+// (field 4). Subtracting a zero area is exact, so the shape with the hole
+// then gives the same bits as the formulas without it.
+template <size_t N>
+std::array<float, N + 1> WithNoHole(std::span<const float> f) {
+    std::array<float, N + 1> out{};
+    for (size_t i = 0, j = 0; i < N + 1; ++i) out[i] = i == 3 ? 0.0f : f[j++];
+    return out;
+}
+
 }  // namespace
+
+Real ChordAngle(Real w, Real B) {
+    const float x = Single(w / 2 / (B / 2));
+    const float q = Single(1 - Real(Single(Real(x) * x)));
+    const Real s = Sqrt(q);
+    const Real t = Atan(Real(x) / s);
+    return t * 180 / 3.1415926;
+}
 
 EffectiveParameters EeEfCore(std::span<const float> f) {
     const Real A = f[0], B = f[1], C = f[2], D = f[3], E = f[4], F = f[5];
@@ -182,5 +209,79 @@ EffectiveParameters Epc2Core(std::span<const float> f) {
     p.ve = Single(EpcVolume(Real(p.ae), A, B, B1, D, D1, E, F, H));
     return p;
 }
+
+EffectiveParameters PqCore(std::span<const float> f) {
+    const Real A = f[0], B = f[1], C = f[2], D = f[3], E = f[4], F = f[5], G = f[6];
+    const Real theta = ChordAngle(G, B);
+    EffectiveParameters p;
+    p.ae = Single(DiscArea(C));
+    p.le = Single(EfdPathLength(B, C, E, F));
+    // The disc B less the two chord segments of width G, plus the leg strip C x G.
+    const Real strip = Single(C / 2 * G / 2 * 2);
+    const Real S = DiscArea(B) * ((360 - theta * 4) / 360) + strip;
+    const Real U = Real(Single(A * D * F)) - S * F - Single((D - C) / 2 * G / 2 * 2 * F);
+    p.ve = Single((Real(Single(Real(p.ae) * E)) + S * Single(F - E) + U) * 2);
+    return p;
+}
+
+EffectiveParameters Rm1Core(std::span<const float> f) {
+    // A is read but enters no formula.
+    const Real B = f[1], C = f[2], D = f[3], E = f[4], F = f[5], G = f[6], H = f[7], H1 = f[8], I = f[9];
+    const Real theta = ChordAngle(I, B);
+    EffectiveParameters p;
+    p.ae = Single(HollowLegArea(C, D));
+    p.le = Single(RoundLegPathLength(B, C, D, E));
+    // Two sectors of the disc B cut by the chords I, less their chord strip.
+    const Real W = theta * 4 / 360 * DiscArea(B) - Single(I / 2 * H / 2 * 2);
+    const Real P = (H * G - DiscArea(B) + W - Single((G - I) / 2 * (H - H1) / 2 * 2)) * F;
+    const Real Q = Single(Real(p.ae) * E);
+    const Real R = (DiscArea(B) - DiscArea(D) - W) * Single(F - E);
+    p.ve = Single((P + Q + R) * 2);
+    return p;
+}
+
+EffectiveParameters Rm2Core(std::span<const float> f) { return Rm1Core(WithNoHole<9>(f)); }
+
+EffectiveParameters EpCore(std::span<const float> f) {
+    const Real A = f[0], B = f[1], C = f[2], D = f[3], E = f[4], F = f[5], G = f[6];
+    EffectiveParameters p;
+    p.ae = Single(DiscArea(C));
+    p.le = Single(RoundLegPathLength(B, C, 0, E));
+    const Real X = Single(2 * D * A * F);
+    const Real Y = (DiscArea(B) - DiscArea(C)) * 2 * E;
+    const Real Z = (2 * G * B - DiscArea(C)) * E;
+    p.ve = Single(X - Y - Z);
+    return p;
+}
+
+EffectiveParameters PmCore(std::span<const float> f) {
+    // I is read but enters no formula.
+    const Real A = f[0], B = f[1], C = f[2], D = f[3], E = f[4], F = f[5], G = f[6], H = f[7];
+    const Real theta = ChordAngle(G, B);
+    EffectiveParameters p;
+    p.ae = Single(HollowLegArea(C, D));
+    p.le = Single(RoundLegPathLength(B, C, D, E));
+    const Real P = (DiscArea(A) - DiscArea(B)) / 2 * F;
+    const Real Q = Single(Real(p.ae) * E);
+    const Real W = DiscArea(B) * (theta * 4 / 360) - Single(H / 2 * G / 2 * 2);
+    const Real R = (DiscArea(B) - W - DiscArea(D)) * Single(F - E);
+    p.ve = Single((P + Q + R) * 2);
+    return p;
+}
+
+EffectiveParameters PotCore1(std::span<const float> f) {
+    const Real A = f[0], B = f[1], C = f[2], D = f[3], E = f[4], F = f[5], G = f[6], H = f[7];
+    EffectiveParameters p;
+    p.ae = Single(HollowLegArea(C, D));
+    p.le = Single(RoundLegPathLength(B, C, D, E));
+    const Real J = DiscArea(A) * F;                     // the whole cup
+    const Real K = (DiscArea(B) - DiscArea(C)) * E;     // less the winding space
+    const Real N = DiscArea(D) * F;                     // less the centre hole
+    const Real M = Single(G * (A - H) * F * 2);         // less the two wire slots
+    p.ve = Single((J - K - N) * 2 - M);
+    return p;
+}
+
+EffectiveParameters PotCore2(std::span<const float> f) { return PotCore1(WithNoHole<7>(f)); }
 
 }  // namespace corecalc

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "numbers/real.hpp"
 #include "shapes/effective_parameters.hpp"
 
 namespace corecalc {
@@ -28,5 +29,18 @@ EffectiveParameters Efd2Core(std::span<const float> fields);
 EffectiveParameters Efd3Core(std::span<const float> fields);
 EffectiveParameters Epc1Core(std::span<const float> fields);
 EffectiveParameters Epc2Core(std::span<const float> fields);
+EffectiveParameters PqCore(std::span<const float> fields);
+EffectiveParameters Rm1Core(std::span<const float> fields);
+EffectiveParameters Rm2Core(std::span<const float> fields);
+EffectiveParameters EpCore(std::span<const float> fields);
+EffectiveParameters PmCore(std::span<const float> fields);
+EffectiveParameters PotCore1(std::span<const float> fields);
+EffectiveParameters PotCore2(std::span<const float> fields);
+
+// Half the angle, in degrees, that a chord w subtends in a disc of diameter
+// B: the angle whose sine is w / B, through an arctangent, with float
+// roundings of the ratio and of 1 - x^2, and 180 / 3.1415926 to degrees.
+// Fails for B = 0 and for |w| >= |B|.
+Real ChordAngle(Real w, Real B);
 
 }  // namespace corecalc

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,13 @@ const WorkedRow kWorkedRows[] = {
     {CoreShape::Efd3, {30, 22, 12, 8, 10, 6, 4, 1, 8, 12, 3}, "60", "60", "2160", "1"},
     {CoreShape::Epc1, {30, 25, 20, 10, 6, 4, 5, 9, 3}, "60", "47.5", "1160.38", "0.791667"},
     {CoreShape::Epc2, {30, 25, 20, 10, 6, 4, 5, 9, 3}, "52.26", "47.5", "1082.97", "0.908917"},
+    {CoreShape::Pq, {20, 18, 9, 14, 6, 8, 12}, "63.585", "43.5", "2480.81", "0.684124"},
+    {CoreShape::Rm1, {20, 16, 7, 2, 6, 8, 18, 14, 10, 8}, "35.325", "35.5", "1843.66", "1.00495"},
+    {CoreShape::Rm2, {20, 16, 7, 6, 8, 18, 14, 10, 8}, "38.465", "36.5", "1893.9", "0.948915"},
+    {CoreShape::Ep, {20, 12, 7, 14, 8, 10, 6}, "38.465", "40.5", "3562.52", "1.05291"},
+    {CoreShape::Pm, {60, 48, 20, 5, 20, 25, 25, 40, 30}, "294.375", "115.5", "53791.4", "0.392357"},
+    {CoreShape::PotCore1, {30, 25, 12, 5, 10, 13, 4, 26}, "93.415", "56.5", "9891.05", "0.604828"},
+    {CoreShape::PotCore2, {30, 25, 12, 10, 13, 4, 26}, "113.04", "59", "10401.3", "0.521939"},
 };
 
 TEST(Shapes, WorkedValues) {
@@ -94,6 +102,48 @@ TEST(Shapes, LikeShapesDifferOnlyWhereTheirGeometryDoes) {
     EXPECT_EQ(ShapeEffectiveParameters(CoreShape::Efd2, flat).ve, efd1.ve);
 }
 
+TEST(Shapes, CoresWithoutTheHoleAreTheHollowOnesWithDZero) {
+    // RM 1 / RM 2 and pot core 1 / pot core 2, over a spread of dimensions.
+    const float values[] = {0.7f, 3.3f, 7.1f, 12.5f, 19.9f};
+    for (float a : values) {
+        for (float e : values) {
+            const std::vector<float> rm2 = {a + 20, 16, 7, e, e + 2, 18, 14, 10, 8};
+            std::vector<float> rm1 = rm2;
+            rm1.insert(rm1.begin() + 3, 0.0f);
+            const auto p1 = ShapeEffectiveParameters(CoreShape::Rm1, rm1);
+            const auto p2 = ShapeEffectiveParameters(CoreShape::Rm2, rm2);
+            EXPECT_EQ(std::memcmp(&p1, &p2, sizeof p1), 0);
+            const std::vector<float> gu2 = {30, 25, a, e, e + 3, 4, 26};
+            std::vector<float> gu1 = gu2;
+            gu1.insert(gu1.begin() + 3, 0.0f);
+            const auto g1 = ShapeEffectiveParameters(CoreShape::PotCore1, gu1);
+            const auto g2 = ShapeEffectiveParameters(CoreShape::PotCore2, gu2);
+            EXPECT_EQ(std::memcmp(&g1, &g2, sizeof g1), 0);
+        }
+    }
+}
+
+TEST(Shapes, ChordAngle) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", ChordAngle(8, 16).Value());
+    EXPECT_STREQ(text, "30.0000005");
+    EXPECT_EQ(ChordAngle(0, 16).Value(), 0.0);
+    EXPECT_LT(ChordAngle(-8, 16).Value(), 0.0);
+    // B = 0, a chord as long as the diameter, and one longer, all fail.
+    for (auto [w, b] : {std::pair{8.0f, 0.0f}, {0.0f, 0.0f}, {16.0f, 16.0f}, {-16.0f, 16.0f}, {17.0f, 16.0f}}) {
+        EXPECT_THROW(ChordAngle(w, b), CalculationError) << w << " " << b;
+    }
+    // Through the shapes: PQ and PM cut with G, RM with I.
+    EXPECT_THROW(ShapeEffectiveParameters(CoreShape::Pq, std::vector<float>{20, 18, 9, 14, 6, 8, 18}), CalculationError);
+    EXPECT_THROW(ShapeEffectiveParameters(CoreShape::Pm, std::vector<float>{60, 48, 20, 5, 20, 25, 50, 40, 30}),
+                 CalculationError);
+    EXPECT_THROW(ShapeEffectiveParameters(CoreShape::Rm2, std::vector<float>{20, 16, 7, 6, 8, 18, 14, 10, 16}),
+                 CalculationError);
+    // A hole as wide as the leg leaves no Ae, and C1 fails.
+    EXPECT_THROW(ShapeEffectiveParameters(CoreShape::PotCore1, std::vector<float>{30, 25, 12, 12, 10, 13, 4, 26}),
+                 CalculationError);
+}
+
 TEST(Shapes, DiscAreaTakesPiAs314) {
     EXPECT_EQ(DiscArea(10).Value(), 10.0 / 2 * 10 / 2 * 3.14);
     EXPECT_EQ(DiscArea(Real(12.0f) - Real(4.0f)).Value(), 50.24);
@@ -139,6 +189,11 @@ TEST(EffectiveParameterStep, ReadsOnlyTheChosenShapesFields) {
     EXPECT_EQ(ring.asked, kShapeCount);  // every shape is asked, every time
 
     // A shown field that no formula uses must still hold a number.
+    for (auto [shape, empty] : {std::pair{17, 0}, {18, 0}, {20, 8}}) {  // A of RM 1 and RM 2, I of PM
+        std::vector<std::string> texts(kDimensionFieldCount, "5");
+        texts[static_cast<size_t>(empty)] = "";
+        EXPECT_THROW(CalculateEffectiveParameters(Only(shape), texts), CalculationError) << shape;
+    }
     Only uyf(4);
     EXPECT_THROW(CalculateEffectiveParameters(uyf, Texts({"30", "", "8", "8", "20", "28"})), CalculationError);
     EXPECT_THROW(CalculateEffectiveParameters(uyf, Texts({"30", "5", "8", "8", "20", "2 8"})), CalculationError);
