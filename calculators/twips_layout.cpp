@@ -1,20 +1,25 @@
 #include "calculators/twips_layout.hpp"
 
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
 
 namespace corecalc {
 
-QFont UiFont(int points) {
+QFont UiFont(double points) {
     QFont font;
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
-                      QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans CJK SC")});
-    font.setPointSize(points);
+    // AR PL UMing has the metrics the layout was drawn for (16-pixel lines,
+    // half-width Latin letters); Noto Serif CJK is a Song face with taller lines.
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
+                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")});
+    font.setPointSizeF(points);
     return font;
 }
 
@@ -42,7 +47,7 @@ QWidget* BuildControl(QWidget* parent, const ControlSpec& spec) {
         case ControlKind::Caption:
         case ControlKind::Value: {
             auto* label = new QLabel(spec.text, parent);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setAlignment(spec.align);
             if (spec.kind == ControlKind::Value) {
                 label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
                 label->setCursor(Qt::IBeamCursor);
@@ -65,19 +70,24 @@ QWidget* BuildControl(QWidget* parent, const ControlSpec& spec) {
             widget = picture;
             break;
         }
+        case ControlKind::Frame:
+            widget = new QGroupBox(spec.text, parent);
+            break;
+        case ControlKind::Option:
+            widget = new OptionButton(spec.text, parent);
+            break;
     }
     widget->setObjectName(QString::fromLatin1(spec.id));
     widget->setFont(UiFont(spec.points));
     int width = Px(spec.w);
     int height = Px(spec.h);
     if (spec.kind == ControlKind::Caption || spec.kind == ControlKind::Value) {
-        // The drawn sizes suit a font whose line is 16 pixels; CJK fonts on
-        // other systems have taller lines and wider glyphs, so a label grows
-        // to fit its text rather than clip it.
+        // A label grows to fit its text rather than clip it, should the font
+        // found have taller lines or wider glyphs than the layout assumes.
         const QFontMetrics metrics(widget->font());
         const int lines = static_cast<int>(spec.text.count(QLatin1Char('\n'))) + 1;
         height = std::max(height, lines * metrics.lineSpacing());
-        if (spec.kind == ControlKind::Caption) {
+        if (spec.kind == ControlKind::Caption && !(spec.align & Qt::AlignHCenter)) {
             width = std::max(width, metrics.boundingRect(QRect(0, 0, 10000, 10000), 0, spec.text).width());
         }
     }
@@ -86,7 +96,12 @@ QWidget* BuildControl(QWidget* parent, const ControlSpec& spec) {
 }
 
 void BuildControls(QWidget* parent, std::span<const ControlSpec> specs) {
-    for (const ControlSpec& spec : specs) BuildControl(parent, spec);
+    for (const ControlSpec& spec : specs) {
+        QWidget* holder = parent;
+        if (spec.in != nullptr) holder = parent->findChild<QWidget*>(QString::fromLatin1(spec.in));
+        Q_ASSERT(holder != nullptr);
+        BuildControl(holder, spec);
+    }
 }
 
 void SetUpFixedWindow(QWidget* window, const char* id, const QString& caption, int width_twips, int height_twips) {
@@ -97,5 +112,31 @@ void SetUpFixedWindow(QWidget* window, const char* id, const QString& caption, i
     window->setFont(UiFont());
     window->setFixedSize(Px(width_twips), Px(height_twips));
 }
+
+void OptionButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString text = option.text;
+    option.text.clear();
+    const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    QStyleOptionButton indicator_option = option;
+    indicator_option.rect = indicator;
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator_option);
+
+    const int gap = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
+    const QRect text_area = rect().adjusted(indicator.right() + 1 + gap, 0, 0, 0);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(text_area, flags, text);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = painter.boundingRect(text_area, flags, text).adjusted(-1, 0, 1, 0);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 }  // namespace corecalc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRadioButton>
 #include <QString>
 #include <span>
 
@@ -14,7 +15,7 @@ constexpr int Px(int twips) { return (twips + 7) / 15; }
 
 // The interface font: "宋体", or an installed Song-style CJK font where it is
 // missing.
-QFont UiFont(int points = 12);
+QFont UiFont(double points = 12);
 
 enum class ControlKind {
     Caption,   // a label that names something
@@ -22,6 +23,8 @@ enum class ControlKind {
     TextBox,   // single-line input
     Button,
     Picture,   // shows an image at its own size
+    Frame,     // a captioned group box; controls placed "in" it are relative to it
+    Option,    // an option button; the options of one frame form one group
 };
 
 // Colour of a label's text, from the system palette.
@@ -33,16 +36,31 @@ struct ControlSpec {
     QString text;
     int x, y, w, h;  // twips, relative to the parent's client area
     Tint tint = Tint::WindowText;
-    int points = 12;
+    double points = 12;
+    const char* in = nullptr;  // objectName of the frame that holds it, if any
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
 };
 
 // Creates the control a spec describes as a child of parent. A label is made
 // tall enough for its lines in the font actually used.
 QWidget* BuildControl(QWidget* parent, const ControlSpec& spec);
+// Builds the controls in order; a control "in" a frame goes into the frame
+// built earlier under that name.
 void BuildControls(QWidget* parent, std::span<const ControlSpec> specs);
 
 // Makes a top-level window of a fixed client size with a close box and no
 // maximise or minimise button.
 void SetUpFixedWindow(QWidget* window, const char* id, const QString& caption, int width_twips, int height_twips);
+
+// An option button whose caption wraps within its width, as a two-line
+// caption of a narrow option needs; the whole button area takes the click.
+class OptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+};
 
 }  // namespace corecalc
