@@ -34,7 +34,7 @@ float InstrumentCurrent(const CurrentFields& fields) {
 
 float SaturationFluxDensity(const SaturationFields& fields) {
     const Real v = Read(fields.voltage), f = Read(fields.f), ae = Read(fields.ae), n = Read(fields.turns);
-    // V / (kHz × mm²) = 1000 T; the extra 1000 gives mT.
+    // V / (kHz × mm²) is 1000 T, so mT takes a factor 1e6: 1000 above, 0.001 below.
     return Single(v * 1000 / (Real(kSineVoltageFactor) * f * ae * n * 0.001));
 }
 

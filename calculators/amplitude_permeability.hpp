@@ -22,7 +22,8 @@ struct VoltageFields {
 float InstrumentVoltage(const VoltageFields& fields);  // V
 
 // Second step: Ua = Bm / (μ0 Hpeak) from the RMS current I read off the
-// instrument, with Hpeak = √2 N I / Le; 4 × 4.44 / 10 stands in for √2 × 4π / 10.
+// instrument, Hpeak = √2 N I / Le. With Bm in mT and Le in mm this is
+// 10 Bm Le / (4π√2 N I); 4 × 4.44 = 17.76 stands in for 4π√2 = 17.77.
 struct PermeabilityFields {
     std::string bm;       // mT
     std::string le;       // effective path length, mm

@@ -1,6 +1,7 @@
 #include "calculators/twips_layout.hpp"
 
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,9 +46,11 @@ QWidget* BuildControl(QWidget* parent, const ControlSpec& spec) {
     QWidget* widget = nullptr;
     switch (spec.kind) {
         case ControlKind::Caption:
+        case ControlKind::WrappedCaption:
         case ControlKind::Value: {
             auto* label = new QLabel(spec.text, parent);
             label->setAlignment(spec.align);
+            label->setWordWrap(spec.kind == ControlKind::WrappedCaption);
             if (spec.kind == ControlKind::Value) {
                 label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
                 label->setCursor(Qt::IBeamCursor);
@@ -76,6 +79,14 @@ QWidget* BuildControl(QWidget* parent, const ControlSpec& spec) {
         case ControlKind::Option:
             widget = new OptionButton(spec.text, parent);
             break;
+        case ControlKind::Line: {
+            auto* line = new QFrame(parent);
+            line->setFrameShape(spec.h == 0 ? QFrame::HLine : QFrame::VLine);
+            line->setFrameShadow(QFrame::Plain);
+            line->setLineWidth(1);
+            widget = line;
+            break;
+        }
     }
     widget->setObjectName(QString::fromLatin1(spec.id));
     widget->setFont(UiFont(spec.points));
@@ -90,6 +101,22 @@ QWidget* BuildControl(QWidget* parent, const ControlSpec& spec) {
         if (spec.kind == ControlKind::Caption && !(spec.align & Qt::AlignHCenter)) {
             width = std::max(width, metrics.boundingRect(QRect(0, 0, 10000, 10000), 0, spec.text).width());
         }
+    }
+    if (spec.kind == ControlKind::WrappedCaption) {
+        // The lead of the text, up to its first space (the Chinese part with
+        // its unit), stays on one line; the label then grows down to hold
+        // every wrapped line.
+        const QFontMetrics metrics(widget->font());
+        const qsizetype space = spec.text.indexOf(QLatin1Char(' '));
+        width = std::max(width, metrics.horizontalAdvance(space < 0 ? spec.text : spec.text.left(space)));
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, spec.text);
+        width = std::max(width, wrapped.width());
+        height = std::max(height, wrapped.height());
+    }
+    if (spec.kind == ControlKind::Line) {
+        // A line is one pixel thick across its extent.
+        if (spec.h == 0) height = 1;
+        if (spec.w == 0) width = 1;
     }
     widget->setGeometry(Px(spec.x), Px(spec.y), width, height);
     return widget;

@@ -25,6 +25,9 @@ enum class ControlKind {
     Picture,   // shows an image at its own size
     Frame,     // a captioned group box; controls placed "in" it are relative to it
     Option,    // an option button; the options of one frame form one group
+    WrappedCaption,  // a caption that wraps at its width: a run of spaces in
+                     // its text pushes what follows onto the next line
+    Line,      // a straight line from x, y over w, h (h = 0: horizontal)
 };
 
 // Colour of a label's text, from the system palette.

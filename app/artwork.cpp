@@ -1,0 +1,117 @@
+#include "app/artwork.hpp"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace corecalc {
+
+namespace {
+
+// The outline of an E core half, w wide and h high, standing on its back.
+QPainterPath EHalf(QRectF r) {
+    const qreal leg = r.width() / 6, back = r.height() / 3;
+    QPainterPath path;
+    path.moveTo(r.left(), r.bottom());
+    path.lineTo(r.left(), r.top());
+    path.lineTo(r.left() + leg, r.top());
+    path.lineTo(r.left() + leg, r.bottom() - back);
+    path.lineTo(r.center().x() - leg, r.bottom() - back);
+    path.lineTo(r.center().x() - leg, r.top());
+    path.lineTo(r.center().x() + leg, r.top());
+    path.lineTo(r.center().x() + leg, r.bottom() - back);
+    path.lineTo(r.right() - leg, r.bottom() - back);
+    path.lineTo(r.right() - leg, r.top());
+    path.lineTo(r.right(), r.top());
+    path.lineTo(r.right(), r.bottom());
+    path.closeSubpath();
+    return path;
+}
+
+}  // namespace
+
+QPixmap LogoPicture(QSize size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(0, 0, size.width(), size.height());
+    QLinearGradient shade(area.topLeft(), area.bottomRight());
+    shade.setColorAt(0, QColor(0x1f, 0x4e, 0x8c));
+    shade.setColorAt(1, QColor(0x0e, 0x2a, 0x52));
+    p.setBrush(shade);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(area.adjusted(2, 2, -2, -2), 10, 10);
+    // A core pair: two E halves meeting at their legs, with a winding between.
+    const qreal w = area.width() * 0.42, h = area.height() * 0.34;
+    const QRectF upper(area.width() * 0.08, area.height() * 0.14, w, h);
+    const QRectF lower(upper.left(), upper.bottom() + 2, w, h);
+    QTransform flip;
+    flip.translate(0, lower.top() + lower.bottom());
+    flip.scale(1, -1);
+    p.setBrush(QColor(0xd8, 0xdc, 0xe2));
+    p.drawPath(flip.map(EHalf(lower)));
+    p.drawPath(EHalf(upper).translated(0, 0));
+    p.setBrush(QColor(0xc8, 0x7b, 0x2a));
+    const qreal leg = w / 6;
+    p.drawRect(QRectF(upper.center().x() - leg * 1.9, upper.top() + h * 0.55, leg * 0.8, h * 0.95));
+    p.drawRect(QRectF(upper.center().x() + leg * 1.1, upper.top() + h * 0.55, leg * 0.8, h * 0.95));
+    // The product's initials.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(static_cast<int>(area.height() * 0.36));
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(area.width() * 0.54, 0, area.width() * 0.44, area.height()), Qt::AlignCenter,
+               QStringLiteral("CC"));
+    return pixmap;
+}
+
+QPixmap StripPicture(QSize size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal h = size.height(), step = h * 1.6;
+    p.setPen(QPen(QColor(0x2b, 0x4f, 0x7a), 1.2));
+    int i = 0;
+    for (qreal x = h * 0.3; x + h < size.width(); x += step, ++i) {
+        const QRectF cell(x, h * 0.15, h * 1.1, h * 0.7);
+        p.setBrush(QColor(0xe4, 0xe8, 0xee));
+        switch (i % 3) {
+            case 0:  // a ring core
+                p.drawEllipse(QRectF(cell.center().x() - h * 0.35, cell.top(), h * 0.7, h * 0.7));
+                p.setBrush(Qt::white);
+                p.drawEllipse(QRectF(cell.center().x() - h * 0.17, cell.top() + h * 0.18, h * 0.34, h * 0.34));
+                break;
+            case 1:  // an E core half
+                p.drawPath(EHalf(cell));
+                break;
+            default:  // a pot core from above
+                p.drawEllipse(QRectF(cell.center().x() - h * 0.35, cell.top(), h * 0.7, h * 0.7));
+                p.setBrush(Qt::white);
+                p.drawEllipse(QRectF(cell.center().x() - h * 0.27, cell.top() + h * 0.08, h * 0.54, h * 0.54));
+                p.setBrush(QColor(0xe4, 0xe8, 0xee));
+                p.drawEllipse(QRectF(cell.center().x() - h * 0.12, cell.top() + h * 0.23, h * 0.24, h * 0.24));
+                break;
+        }
+    }
+    return pixmap;
+}
+
+QPixmap AboutBackground(QSize size) {
+    QPixmap pixmap(size);
+    QPainter p(&pixmap);
+    QLinearGradient shade(0, 0, 0, size.height());
+    shade.setColorAt(0, QColor(0xf7, 0xf9, 0xfc));
+    shade.setColorAt(1, QColor(0xe6, 0xee, 0xf7));
+    p.fillRect(pixmap.rect(), shade);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0xd5, 0xdf, 0xec), 2));
+    p.setBrush(Qt::NoBrush);
+    // Faint rings, as of a toroid seen from above, in the lower right corner.
+    for (int r = 40; r < 260; r += 36) p.drawEllipse(QPointF(size.width() * 0.9, size.height() * 0.95), r, r);
+    return pixmap;
+}
+
+}  // namespace corecalc

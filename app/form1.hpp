@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QPushButton;
+class QRadioButton;
+
+namespace corecalc {
+
+// The main window: ten calculation types, OK, Exit, Help, the banner strip.
+// It is hidden while another window of the program is open, never closed
+// before Exit, and keeps its selected type.
+class Form1 final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kTypeCount = 10;
+
+    explicit Form1(QWidget* parent = nullptr);
+
+    // The selected calculation type, 1-10.
+    int CalculationType() const;
+    void SetTypeAvailable(int type, bool available);
+
+    // The strip across the top where the banner page is shown.
+    QWidget* BannerArea() const { return banner_; }
+
+signals:
+    void OkClicked();
+    void HelpClicked();
+    void Closed();
+    // Once, after the window has first been painted.
+    void FirstPainted();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::array<QRadioButton*, kTypeCount> options_{};
+    QPushButton* ok_ = nullptr;
+    QWidget* banner_ = nullptr;
+    bool painted_ = false;
+};
+
+}  // namespace corecalc

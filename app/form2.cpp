@@ -1,0 +1,83 @@
+#include "app/form2.hpp"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <vector>
+
+#include "calculators/twips_layout.hpp"
+
+namespace corecalc {
+
+namespace {
+constexpr int kColumnX[] = {480, 2400, 4320, 6000};
+constexpr int kRowY[] = {720, 1440, 2160, 2880, 3600, 4320};
+constexpr int kRows = 6;
+}  // namespace
+
+Form2::Form2(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    SetUpFixedWindow(this, "Form2", QStringLiteral("磁芯型号选择(choose core type)"), 9075, 7050);
+
+    std::vector<ControlSpec> specs = {
+        {"Frame1", ControlKind::Frame, QStringLiteral("请选择磁芯型号(Please choose core type)："), 720, 600, 7695, 4935,
+         Tint::WindowText, 14.25},
+    };
+    // Filled column by column, six to a column.
+    static const std::array<QByteArray, kShapeCount> ids = [] {
+        std::array<QByteArray, kShapeCount> out;
+        for (int k = 0; k < kShapeCount; ++k) out[static_cast<size_t>(k)] = "Option" + QByteArray::number(k + 1);
+        return out;
+    }();
+    for (const ShapeEntry& entry : Catalogue()) {
+        const int k = static_cast<int>(entry.shape) - 1;
+        const std::string_view caption = entry.chooser_caption;
+        specs.push_back({ids[static_cast<size_t>(k)].constData(), ControlKind::Option,
+                         QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), kColumnX[k / kRows],
+                         kRowY[k % kRows], 1335, 255, Tint::WindowText, 12, "Frame1"});
+    }
+    specs.push_back({"Command1", ControlKind::Button, QStringLiteral("确定(OK)"), 2040, 6120, 1935, 495});
+    specs.push_back({"Command2", ControlKind::Button, QStringLiteral("返回(Return)"), 5280, 6120, 1935, 495});
+    BuildControls(this, specs);
+
+    for (int k = 0; k < kShapeCount; ++k) {
+        options_[static_cast<size_t>(k)] = findChild<QRadioButton*>(QString::fromLatin1(ids[static_cast<size_t>(k)]));
+    }
+    options_[0]->setChecked(true);
+    options_[0]->setFocus();
+
+    auto* ok = findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* back = findChild<QPushButton*>(QStringLiteral("Command2"));
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    back->setAutoDefault(true);
+    connect(ok, &QPushButton::clicked, this, &Form2::OkClicked);
+    connect(back, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool Form2::IsChosen(CoreShape shape) const {
+    const int k = static_cast<int>(shape);
+    return k >= 1 && k <= kShapeCount && options_[static_cast<size_t>(k - 1)]->isChecked();
+}
+
+void Form2::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit Closed();
+}
+
+void Form2::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            emit OkClicked();
+            return;
+        case Qt::Key_Escape:
+            close();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+}  // namespace corecalc

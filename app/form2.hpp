@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "calculators/shape_choice.hpp"
+
+class QRadioButton;
+
+namespace corecalc {
+
+// The shape chooser: 22 options, OK and Return. Opened fresh each time with
+// shape 1 selected; a shape calculator asks it for the chosen shape while it
+// stays open but hidden behind the calculator.
+class Form2 final : public QWidget, public ShapeChoice {
+    Q_OBJECT
+
+public:
+    explicit Form2(QWidget* parent = nullptr);
+
+    bool IsChosen(CoreShape shape) const override;
+
+signals:
+    void OkClicked();
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::array<QRadioButton*, kShapeCount> options_{};
+};
+
+}  // namespace corecalc

@@ -1,0 +1,116 @@
+#include "app/navigator.hpp"
+
+#include <QApplication>
+
+#include "app/form13.hpp"
+#include "calculators/form3.hpp"
+
+namespace corecalc {
+
+Navigator::Navigator(Questions& questions, ErrorReporter report_error)
+    : questions_(questions), report_error_(std::move(report_error)), main_(new Form1) {
+    for (int type = 1; type <= Form1::kTypeCount; ++type) main_->SetTypeAvailable(type, TypeAvailable(type));
+    connect(main_, &Form1::OkClicked, this, &Navigator::MainOk);
+    connect(main_, &Form1::HelpClicked, this, &Navigator::ShowAbout);
+    connect(main_, &Form1::Closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+Navigator::~Navigator() {
+    delete chooser_.data();
+    delete main_;
+}
+
+bool Navigator::IsBuilt(ShapeWindow window) { return window == ShapeWindow::Form3; }
+
+bool Navigator::IsBuilt(StandAloneWindow) { return false; }
+
+bool Navigator::TypeAvailable(int type) {
+    using S = ShapeWindow;
+    switch (type) {
+        case 1: return IsBuilt(S::Form3);
+        case 2: return IsBuilt(S::Form4);
+        case 3: return IsBuilt(S::Form5) && IsBuilt(S::Form3);
+        case 4: return IsBuilt(S::Form6) && IsBuilt(S::Form7);
+        case 5: return IsBuilt(S::Form7);
+        case 6: return IsBuilt(S::Form8) && IsBuilt(S::Form3);
+        case 7: return IsBuilt(S::Form9);
+        case 8: return IsBuilt(StandAloneWindow::Form10) && IsBuilt(S::Form3);
+        case 9: return IsBuilt(StandAloneWindow::Form11);
+        case 10: return IsBuilt(StandAloneWindow::Form12);
+        default: return false;
+    }
+}
+
+void Navigator::Start() { main_->show(); }
+
+void Navigator::Hand(QWidget* from, QWidget* to) {
+    if (from != nullptr) from->hide();
+    to->show();
+    to->activateWindow();
+}
+
+void Navigator::MainOk() {
+    const int type = main_->CalculationType();
+    if (type == 8) {
+        if (questions_.Ask(main_, Question::KnowAeAndLe)) {
+            OpenStandAlone(StandAloneWindow::Form10);
+        } else {
+            OpenChooser();
+        }
+    } else if (type == 9) {
+        OpenStandAlone(StandAloneWindow::Form11);
+    } else if (type == 10) {
+        OpenStandAlone(StandAloneWindow::Form12);
+    } else {
+        OpenChooser();
+    }
+}
+
+void Navigator::OpenChooser() {
+    chooser_ = new Form2;
+    connect(chooser_, &Form2::OkClicked, this, &Navigator::ChooserOk);
+    connect(chooser_, &Form2::Closed, main_, &QWidget::show);
+    Hand(main_, chooser_);
+}
+
+void Navigator::ChooserOk() {
+    // One test per type that passes through the chooser; exactly one acts.
+    const int type = main_->CalculationType();
+    using S = ShapeWindow;
+    if (type == 1) OpenShapeCalculator(S::Form3);
+    if (type == 2) OpenShapeCalculator(S::Form4);
+    if (type == 3) OpenShapeCalculator(questions_.Ask(chooser_, Question::KnowUeOrAlForInductance) ? S::Form5 : S::Form3);
+    if (type == 4) OpenShapeCalculator(questions_.Ask(chooser_, Question::KnowDensity) ? S::Form6 : S::Form7);
+    if (type == 5) OpenShapeCalculator(S::Form7);
+    if (type == 6) OpenShapeCalculator(questions_.Ask(chooser_, Question::KnowUeOrAlForTurns) ? S::Form8 : S::Form3);
+    if (type == 7) OpenShapeCalculator(S::Form9);
+    if (type == 8) OpenShapeCalculator(S::Form3);
+}
+
+void Navigator::OpenShapeCalculator(ShapeWindow window) {
+    if (chooser_.isNull()) return;
+    ShapeCalculator* calculator = nullptr;
+    switch (window) {
+        case ShapeWindow::Form3:
+            calculator = new Form3(*chooser_, report_error_);
+            break;
+        default:
+            return;  // not routed while the window does not exist
+    }
+    // Closing a calculator leads to the main menu, never back to the chooser.
+    connect(calculator, &ShapeCalculator::Closed, this, [this] {
+        main_->show();
+        if (!chooser_.isNull()) chooser_->close();
+    });
+    Hand(chooser_, calculator);
+}
+
+void Navigator::OpenStandAlone(StandAloneWindow) {}
+
+void Navigator::ShowAbout() {
+    auto* about = new Form13;
+    connect(about, &Form13::Closed, main_, &QWidget::show);
+    Hand(main_, about);
+}
+
+}  // namespace corecalc

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "app/form1.hpp"
+#include "app/form2.hpp"
+#include "app/questions.hpp"
+#include "numbers/data_error_box.hpp"
+#include "shapes/catalogue.hpp"
+
+namespace corecalc {
+
+class ShapeCalculator;
+
+// The windows a calculation type can lead to; stand-alone ones need no shape.
+enum class StandAloneWindow { Form10, Form11, Form12 };
+
+// Hands the screen from window to window. Apart from message boxes exactly
+// one window is visible: the main window, the chooser, a calculator or the
+// about window. The main window is only hidden; the chooser and each
+// calculator are created fresh when they open and discarded when they close.
+class Navigator final : public QObject {
+    Q_OBJECT
+
+public:
+    Navigator(Questions& questions, ErrorReporter report_error);
+    ~Navigator() override;
+
+    Form1* MainWindow() const { return main_; }
+    Form2* Chooser() const { return chooser_; }
+
+    // Whether every window a calculation type can lead to exists yet.
+    static bool IsBuilt(ShapeWindow window);
+    static bool IsBuilt(StandAloneWindow window);
+    static bool TypeAvailable(int type);
+
+    void Start();
+
+private:
+    void MainOk();
+    void ChooserOk();
+    void ShowAbout();
+    void OpenChooser();
+    void OpenShapeCalculator(ShapeWindow window);
+    void OpenStandAlone(StandAloneWindow window);
+    // Hides the window it came from, then shows the new one.
+    void Hand(QWidget* from, QWidget* to);
+
+    Questions& questions_;
+    ErrorReporter report_error_;
+    Form1* main_;
+    QPointer<Form2> chooser_;
+};
+
+}  // namespace corecalc

@@ -1,0 +1,78 @@
+#include "calculators/stand_alone_calculator.hpp"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "numbers/calculation_error.hpp"
+#include "numbers/number_text.hpp"
+
+namespace corecalc {
+
+StandAloneCalculator::StandAloneCalculator(ErrorReporter report_error, QWidget* parent)
+    : QWidget(parent), report_error_(std::move(report_error)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void StandAloneCalculator::ShowResult(QLabel* label, const std::function<float()>& calculate) {
+    try {
+        const float value = calculate();
+        label->setText(QString::fromStdString(ResultText(value)));
+    } catch (const CalculationError&) {
+        report_error_(this);
+    }
+}
+
+void StandAloneCalculator::SetFocusOrder(std::initializer_list<QWidget*> order) {
+    focus_order_.assign(order);
+    for (size_t i = 1; i < focus_order_.size(); ++i) setTabOrder(focus_order_[i - 1], focus_order_[i]);
+    for (QWidget* widget : focus_order_) {
+        // Buttons take Return themselves when they have the focus.
+        if (auto* button = qobject_cast<QPushButton*>(widget)) button->setAutoDefault(true);
+    }
+    if (!focus_order_.empty()) focus_order_.front()->setFocus();
+}
+
+QLineEdit* StandAloneCalculator::Field(int n) const { return findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
+
+std::string StandAloneCalculator::Text(int n) const { return Field(n)->text().toStdString(); }
+
+QLabel* StandAloneCalculator::Label(int n) const { return findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
+
+QPushButton* StandAloneCalculator::Command(int n) const {
+    return findChild<QPushButton*>(QStringLiteral("Command%1").arg(n));
+}
+
+void StandAloneCalculator::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            auto focused = std::find(focus_order_.begin(), focus_order_.end(), focusWidget());
+            if (focused != focus_order_.end()) {
+                for (auto next = focused + 1; next != focus_order_.end(); ++next) {
+                    if (auto* button = qobject_cast<QPushButton*>(*next)) {
+                        button->click();
+                        return;
+                    }
+                }
+            }
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        case Qt::Key_Escape:
+            close();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void StandAloneCalculator::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit Closed();
+}
+
+}  // namespace corecalc

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "numbers/data_error_box.hpp"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace corecalc {
+
+// What the calculator windows that need no core shape have in common: they
+// are discarded when closed and say so with Closed(); Escape closes them, and
+// Return in a field presses the button that comes next in the focus order,
+// the Calculate of the step being typed.
+class StandAloneCalculator : public QWidget {
+    Q_OBJECT
+
+signals:
+    // The window has closed (a Return button, Escape or its close box).
+    void Closed();
+
+protected:
+    StandAloneCalculator(ErrorReporter report_error, QWidget* parent);
+
+    // One calculating action: the result goes into label as the display rule
+    // writes it; a failure is reported and leaves label as it was.
+    void ShowResult(QLabel* label, const std::function<float()>& calculate);
+
+    // Sets the Tab order, first control first, and gives it the focus.
+    void SetFocusOrder(std::initializer_list<QWidget*> order);
+
+    QLineEdit* Field(int n) const;    // TextN
+    std::string Text(int n) const;    // its text as typed, UTF-8
+    QLabel* Label(int n) const;       // LabelN
+    QPushButton* Command(int n) const;  // CommandN
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ErrorReporter report_error_;
+    std::vector<QWidget*> focus_order_;
+};
+
+}  // namespace corecalc
