@@ -16,6 +16,7 @@ Navigator::Navigator(Questions& questions, ErrorReporter report_error)
 }
 
 Navigator::~Navigator() {
+    delete open_.data();
     delete chooser_.data();
     delete main_;
 }
@@ -45,6 +46,7 @@ void Navigator::Start() { main_->show(); }
 
 void Navigator::Hand(QWidget* from, QWidget* to) {
     if (from != nullptr) from->hide();
+    if (to != chooser_) open_ = to;
     to->show();
     to->activateWindow();
 }

@@ -51,6 +51,7 @@ private:
     ErrorReporter report_error_;
     Form1* main_;
     QPointer<Form2> chooser_;
+    QPointer<QWidget> open_;  // the calculator or about window on screen, if any
 };
 
 }  // namespace corecalc

@@ -1,0 +1,319 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+#include <deque>
+
+#include "app/navigator.hpp"
+#include "calculators/effective_parameters.hpp"
+#include "numbers/number_text.hpp"
+#include "tests/worked_rows.hpp"
+
+using namespace corecalc;
+
+namespace {
+
+// Answers the questions from a script and remembers what was asked.
+class ScriptedQuestions final : public Questions {
+public:
+    bool Ask(QWidget*, Question question) override {
+        asked.push_back(question);
+        if (answers.empty()) {
+            qWarning("unexpected question");
+            return false;
+        }
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    }
+    std::deque<bool> answers;
+    std::vector<Question> asked;
+};
+
+QStringList VisibleWindows() {
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) names << w->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+QWidget* Window(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name) return w;
+    }
+    return nullptr;
+}
+
+template <typename T = QPushButton>
+T* Control(const QString& window, const QString& name) {
+    QWidget* w = Window(window);
+    return w == nullptr ? nullptr : w->findChild<T*>(name);
+}
+
+void Click(const QString& window, const QString& button) {
+    QPushButton* b = Control(window, button);
+    QVERIFY2(b != nullptr, qPrintable(window + QLatin1Char('.') + button));
+    b->click();
+}
+
+// Waits until the windows closed by the last step have been discarded.
+void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+struct Program {
+    Program() : navigator(questions, [this](QWidget*) { ++errors; }) { navigator.Start(); }
+    void ChooseType(int type) { Control<QRadioButton>("Form1", QStringLiteral("Option%1").arg(type))->setChecked(true); }
+    void ChooseShape(int shape) { Control<QRadioButton>("Form2", QStringLiteral("Option%1").arg(shape))->setChecked(true); }
+
+    ScriptedQuestions questions;
+    int errors = 0;
+    Navigator navigator;
+};
+
+}  // namespace
+
+class NavigatorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        Settle();
+        QCOMPARE(VisibleWindows(), QStringList());
+    }
+
+    void startsAtTheMenuWithTypeOne() {
+        Program p;
+        QCOMPARE(VisibleWindows(), QStringList({"Form1"}));
+        QCOMPARE(p.navigator.MainWindow()->CalculationType(), 1);
+        QCOMPARE(p.navigator.MainWindow()->windowTitle(), QStringLiteral("磁芯工坊磁芯计算器(Core Workshop Core Calculator)"));
+        for (int type = 1; type <= Form1::kTypeCount; ++type) {
+            QCOMPARE(Control<QRadioButton>("Form1", QStringLiteral("Option%1").arg(type))->isEnabled(),
+                     Navigator::TypeAvailable(type));
+        }
+        QVERIFY(Control<QWidget>("Form1", "WebBrowser1"));
+        QVERIFY(Control<QWidget>("Form1", "Frame1"));
+    }
+
+    void okOkOpensTheEquivalentParametersOfShapeOne() {
+        Program p;
+        Click("Form1", "Command1");
+        QCOMPARE(VisibleWindows(), QStringList({"Form2"}));
+        auto* first = Control<QRadioButton>("Form2", "Option1");
+        QVERIFY(first->isChecked());
+        QCOMPARE(QApplication::focusWidget() == first || Window("Form2")->focusWidget() == first, true);
+        Click("Form2", "Command1");
+        QCOMPARE(VisibleWindows(), QStringList({"Form3"}));
+        QVERIFY(Window("Form1") && Window("Form2"));  // hidden, not closed
+        QCOMPARE(Window("Form3")->windowTitle(), QStringLiteral("EE,EF型磁芯等效参数(EE,EF core equivalent parameter)"));
+        QVERIFY(p.questions.asked.empty());
+    }
+
+    void aCalculatorReturnsToTheMenuAndClosesTheChooser() {
+        for (const bool by_button : {true, false}) {
+            Program p;
+            p.ChooseType(1);
+            Click("Form1", "Command1");
+            p.ChooseShape(5);
+            Click("Form2", "Command1");
+            QPointer<QWidget> chooser = Window("Form2");
+            if (by_button) {
+                Click("Form3", "Command2");
+            } else {
+                Window("Form3")->close();
+            }
+            Settle();
+            QCOMPARE(VisibleWindows(), QStringList({"Form1"}));
+            QVERIFY(chooser.isNull());
+            QVERIFY(!Window("Form3"));
+            // The next trip starts again from a fresh chooser on shape 1.
+            Click("Form1", "Command1");
+            QVERIFY(Control<QRadioButton>("Form2", "Option1")->isChecked());
+            QVERIFY(!Control<QRadioButton>("Form2", "Option5")->isChecked());
+            Window("Form2")->close();
+            Settle();
+        }
+    }
+
+    void theChooserReturnsToTheMenuWithTheTypeKept() {
+        for (const bool by_button : {true, false}) {
+            Program p;
+            p.ChooseType(8);
+            p.questions.answers = {false};
+            Click("Form1", "Command1");
+            QCOMPARE(VisibleWindows(), QStringList({"Form2"}));
+            if (by_button) {
+                Click("Form2", "Command2");
+            } else {
+                Window("Form2")->close();
+            }
+            Settle();
+            QCOMPARE(VisibleWindows(), QStringList({"Form1"}));
+            QVERIFY(!Window("Form2"));
+            QCOMPARE(p.navigator.MainWindow()->CalculationType(), 8);
+        }
+    }
+
+    void questionsAnsweredNoLeadToTheEquivalentParameters() {
+        struct Route {
+            int type;
+            std::vector<Question> asked;
+        };
+        const Route routes[] = {
+            {8, {Question::KnowAeAndLe}},              // asked by the menu, before the chooser
+            {3, {Question::KnowUeOrAlForInductance}},  // asked by the chooser
+            {6, {Question::KnowUeOrAlForTurns}},
+        };
+        for (const Route& route : routes) {
+            Program p;
+            p.ChooseType(route.type);
+            p.questions.answers = {false};
+            Click("Form1", "Command1");
+            QCOMPARE(VisibleWindows(), QStringList({"Form2"}));
+            Click("Form2", "Command1");
+            QCOMPARE(VisibleWindows(), QStringList({"Form3"}));
+            QCOMPARE(p.questions.asked, route.asked);
+            Window("Form3")->close();
+            Settle();
+            QCOMPARE(VisibleWindows(), QStringList({"Form1"}));
+            QCOMPARE(p.navigator.MainWindow()->CalculationType(), route.type);
+        }
+    }
+
+    void helpShowsTheAboutWindow() {
+        for (const bool by_button : {true, false}) {
+            Program p;
+            Click("Form1", "Command3");
+            QCOMPARE(VisibleWindows(), QStringList({"Form13"}));
+            QCOMPARE(Window("Form13")->windowTitle(), QStringLiteral("关于软件(about)"));
+            if (by_button) {
+                Click("Form13", "Command1");
+            } else {
+                Window("Form13")->close();
+            }
+            Settle();
+            QCOMPARE(VisibleWindows(), QStringList({"Form1"}));
+        }
+    }
+
+    void exitAndTheCloseBoxEndTheProgram() {
+        for (const bool by_button : {true, false}) {
+            Program p;
+            QSignalSpy closed(p.navigator.MainWindow(), &Form1::Closed);
+            if (by_button) {
+                Click("Form1", "Command2");
+            } else {
+                p.navigator.MainWindow()->close();
+            }
+            QCOMPARE(closed.count(), 1);
+        }
+    }
+
+    void theCatalogueSetsUpEachShape() {
+        struct Expected {
+            int shape;
+            QStringList captions;
+            QString title;
+        };
+        const Expected cases[] = {
+            {3, {"A：", "B：", "C："}, "O型磁芯等效参数(O core equivalent parameter)"},
+            {12,
+             {"A：", "B：", "B1：", "B2：", "C：", "D：", "D1：", "D2：", "E：", "F：", "H："},
+             "EFD2型磁芯等效参数(EFD2 core equivalent parameter)"},
+            {17,
+             {"A：", "B：", "C：", "D：", "E：", "F：", "G：", "H：", "H1：", "I："},
+             "RM 1型磁芯等效参数(RM 1 core equivalent parameter)"},
+            {18, {"A：", "B：", "C：", "E：", "F：", "G：", "H：", "H1：", "I："}, "RM 2型磁芯等效参数(RM 2 core equivalent parameter)"},
+            {21, {"A：", "B：", "C：", "D：", "E：", "F：", "G：", "H："}, "罐型 1磁芯等效参数(Gu 1 core equivalent parameter)"},
+            {22, {"A：", "B：", "C：", "E：", "F：", "G：", "H："}, "罐型 2磁芯等效参数(Gu 2 core equivalent parameter)"},
+        };
+        // One program, one trip per shape: each trip shows only its own shape's fields.
+        Program p;
+        for (const Expected& e : cases) {
+            Click("Form1", "Command1");
+            p.ChooseShape(e.shape);
+            Click("Form2", "Command1");
+            QWidget* form3 = Window("Form3");
+            QCOMPARE(form3->windowTitle(), e.title);
+            for (int n = 1; n <= 11; ++n) {
+                auto* field = form3->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
+                auto* caption = form3->findChild<QLabel*>(QStringLiteral("Label%1").arg(n));
+                const bool shown = n <= e.captions.size();
+                QCOMPARE(field->isVisibleTo(form3), shown);
+                QCOMPARE(caption->isVisibleTo(form3), shown);
+                if (shown) QCOMPARE(caption->text(), e.captions[n - 1]);
+            }
+            // A relabelled field keeps the place of its position.
+            QCOMPARE(form3->findChild<QLineEdit*>("Text4")->pos(), QPoint(400, 112));
+            form3->close();
+            Settle();
+        }
+    }
+
+    void everyShapeComputesThroughTheChooser() {
+        Program p;
+        for (const auto& row : corecalc::testing::kWorkedRows) {
+            Click("Form1", "Command1");
+            p.ChooseShape(static_cast<int>(row.shape));
+            Click("Form2", "Command1");
+            QWidget* form3 = Window("Form3");
+            QVERIFY(!Control<QLabel>("Form3", "Image1")->pixmap().isNull() ||
+                    !QFile::exists(QStringLiteral("image/") +
+                                   QString::fromUtf8(CatalogueEntry(row.shape).picture.data())));
+            for (size_t i = 0; i < row.fields.size(); ++i) {
+                form3->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 1))->setText(QString::number(row.fields[i]));
+            }
+            Click("Form3", "Command1");
+            QCOMPARE(p.errors, 0);
+            // The window shows what the core computes; the core's worked
+            // values are checked on their own.
+            const EffectiveParameters ep = ShapeEffectiveParameters(row.shape, row.fields);
+            const float values[] = {ep.ae, ep.le, ep.ve, ep.c1};
+            for (int i = 0; i < 4; ++i) {
+                const QString shown = form3->findChild<QLabel*>(QStringLiteral("Label%1").arg(18 + i))->text();
+                QCOMPARE(shown, QString::fromStdString(ResultText(values[i])));
+            }
+            form3->close();
+            Settle();
+        }
+    }
+
+    void theQuestionsAreRealMessageBoxes() {
+        MessageBoxQuestions questions;
+        for (const bool yes : {true, false}) {
+            QString text, title;
+            QMessageBox::Icon icon = QMessageBox::NoIcon;
+            QMessageBox::StandardButtons buttons;
+            QAbstractButton* default_button = nullptr;
+            QAbstractButton* yes_button = nullptr;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                text = box->text();
+                title = box->windowTitle();
+                icon = box->icon();
+                buttons = box->standardButtons();
+                default_button = box->defaultButton();
+                yes_button = box->button(QMessageBox::Yes);
+                box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            QCOMPARE(questions.Ask(nullptr, Question::KnowDensity), yes);
+            QCOMPARE(text, QStringLiteral("是否知道密度？(Know Density?)"));
+            QCOMPARE(title, QStringLiteral("计算重量提问(calculate Weight)"));
+            QCOMPARE(icon, QMessageBox::Question);
+            QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(default_button, yes_button);
+        }
+        QCOMPARE(TextOf(Question::KnowAeAndLe).text, QStringLiteral("是否知道Ae和Le？(Know Ae and Le?)"));
+        QCOMPARE(TextOf(Question::KnowUeOrAlForTurns).title, QStringLiteral("计算匝数提问(calculate No. of Turns)"));
+    }
+};
+
+QTEST_MAIN(NavigatorTest)
+#include "navigator_test.moc"
