@@ -3,6 +3,9 @@
 #include <QApplication>
 
 #include "app/form13.hpp"
+#include "calculators/form10.hpp"
+#include "calculators/form11.hpp"
+#include "calculators/form12.hpp"
 #include "calculators/form3.hpp"
 
 namespace corecalc {
@@ -23,7 +26,7 @@ Navigator::~Navigator() {
 
 bool Navigator::IsBuilt(ShapeWindow window) { return window == ShapeWindow::Form3; }
 
-bool Navigator::IsBuilt(StandAloneWindow) { return false; }
+bool Navigator::IsBuilt(StandAloneWindow) { return true; }
 
 bool Navigator::TypeAvailable(int type) {
     using S = ShapeWindow;
@@ -107,7 +110,22 @@ void Navigator::OpenShapeCalculator(ShapeWindow window) {
     Hand(chooser_, calculator);
 }
 
-void Navigator::OpenStandAlone(StandAloneWindow) {}
+void Navigator::OpenStandAlone(StandAloneWindow window) {
+    StandAloneCalculator* calculator = nullptr;
+    switch (window) {
+        case StandAloneWindow::Form10:
+            calculator = new Form10(report_error_);
+            break;
+        case StandAloneWindow::Form11:
+            calculator = new Form11(report_error_);
+            break;
+        case StandAloneWindow::Form12:
+            calculator = new Form12(report_error_);
+            break;
+    }
+    connect(calculator, &StandAloneCalculator::Closed, main_, &QWidget::show);
+    Hand(main_, calculator);
+}
 
 void Navigator::ShowAbout() {
     auto* about = new Form13;

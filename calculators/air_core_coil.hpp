@@ -8,9 +8,9 @@ namespace corecalc {
 // metres. Each function reads its field texts with ParseDouble, works in
 // doubles in the order written, rounds once to float, and throws
 // CalculationError on a text that is not a number or a step that is not
-// finite. π is taken as 3.14. Results are not range-checked: a short, wide
-// cylindrical coil of small ratio, or a toroid with D below d, gives a
-// negative value.
+// finite. π is taken as 3.14. Results are not range-checked: the cylindrical
+// fit goes negative for long thin coils (D / l below about 0.07), and a
+// rectangular toroid with D below d gives a negative value.
 
 // Single-layer cylindrical coil of round wire: an empirical fit in the ratio
 // D / l, with coefficients for r < 1, 1 ≤ r < 4.5 and r ≥ 4.5.

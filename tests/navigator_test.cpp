@@ -186,6 +186,36 @@ private slots:
         }
     }
 
+    void standAloneCalculatorsNeedNoShape() {
+        struct Route {
+            int type;
+            std::deque<bool> answers;
+            const char* window;
+            const char* return_button;
+        };
+        const Route routes[] = {{8, {true}, "form10", "Command6"}, {9, {}, "form11", "Command2"},
+                                {10, {}, "form12", "Command2"}};
+        for (const Route& route : routes) {
+            for (const bool by_button : {true, false}) {
+                Program p;
+                p.ChooseType(route.type);
+                p.questions.answers = route.answers;
+                Click("Form1", "Command1");
+                QCOMPARE(VisibleWindows(), QStringList({route.window}));
+                QVERIFY(!Window("Form2"));  // never through the chooser
+                QVERIFY(p.questions.answers.empty());
+                if (by_button) {
+                    Click(route.window, route.return_button);
+                } else {
+                    Window(route.window)->close();
+                }
+                Settle();
+                QCOMPARE(VisibleWindows(), QStringList({"Form1"}));
+                QCOMPARE(p.navigator.MainWindow()->CalculationType(), route.type);
+            }
+        }
+    }
+
     void helpShowsTheAboutWindow() {
         for (const bool by_button : {true, false}) {
             Program p;

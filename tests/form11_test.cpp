@@ -1,0 +1,199 @@
+#include <QGroupBox>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "calculators/form11.hpp"
+#include "stand_alone_fixture.hpp"
+
+using namespace corecalc;
+using Fixture = StandAloneFixture<Form11>;
+
+namespace {
+
+QRadioButton* Option(const Fixture& f, int kind) { return f.Child<QRadioButton>(QStringLiteral("Option%1").arg(kind + 1)); }
+
+QStringList Captions(const Fixture& f) {
+    return {f.Label(1)->text(), f.Label(2)->text(), f.Label(3)->text(), f.Label(4)->text()};
+}
+
+}  // namespace
+
+class Form11Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowAndControls() {
+        Fixture f;
+        QCOMPARE(f.window->objectName(), QStringLiteral("form11"));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("空心线圈的电感(low frequency inductance single hollow turn)"));
+        QCOMPARE(f.window->size(), QSize(801, 465));
+        QVERIFY(!(f.window->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+        auto* frame = f.Child<QGroupBox>(QStringLiteral("frame1"));
+        QVERIFY(frame);
+        QCOMPARE(frame->title(), QStringLiteral("请选择线圈类型(Please choose coil type)："));
+        QCOMPARE(frame->font().pointSizeF(), 15.0);
+        QCOMPARE(frame->geometry(), QRect(72, 24, 625, 193));
+        const QString captions[] = {
+            QStringLiteral("算圆导线做成的单层圆柱形线圈电感                (calculate inductance of single lead wire "
+                           "column turn)"),
+            QStringLiteral("算做成的环形线圈电感(截面是圆形)                            (Cause of the circular coil "
+                           "inductance (circular cross section))"),
+            QStringLiteral("算做成的环形线圈电感(截面是矩形)                                 (Cause of the circular "
+                           "coil inductance (a rectangular cross section))"),
+        };
+        const int ys[] = {40, 88, 136};
+        for (int kind = 1; kind <= 3; ++kind) {
+            QRadioButton* option = Option(f, kind);
+            QCOMPARE(option->parentWidget(), frame);
+            QCOMPARE(option->text(), captions[kind - 1]);
+            QCOMPARE(option->pos(), QPoint(24, ys[kind - 1]));
+            QCOMPARE(option->isChecked(), kind == 1);
+        }
+        QCOMPARE(f.Text(2)->geometry(), QRect(712, 240, 81, 25));
+        QCOMPARE(f.Text(4)->pos(), QPoint(712, 296));
+        QCOMPARE(f.Label(5)->text(), QStringLiteral("电感L(uH)： (inductance)"));
+        QCOMPARE(f.Label(6)->pos(), QPoint(352, 368));
+        QCOMPARE(f.Command(1)->text(), QStringLiteral("计算(Calculate)"));
+        QCOMPARE(f.Command(1)->geometry(), QRect(160, 408, 145, 33));
+        QCOMPARE(f.Command(2)->text(), QStringLiteral("返回(Return)"));
+        const QPalette& palette = f.window->palette();
+        for (int n = 1; n <= 5; ++n) {
+            QCOMPARE(f.Label(n)->palette().color(QPalette::WindowText), palette.color(QPalette::Active, QPalette::Highlight));
+        }
+        QCOMPARE(f.Label(6)->palette().color(QPalette::WindowText), palette.color(QPalette::Active, QPalette::WindowText));
+        QVERIFY(f.FieldTexts(4).join(QString()).isEmpty());
+        QVERIFY(f.Label(6)->text().isEmpty());
+    }
+
+    void eachKindLabelsItsFields() {
+        Fixture f;
+        const QStringList kinds[] = {
+            {"圆柱线圈平均直径D(m)：                       (average diameter of column turn)",
+             "绕成线圈的长度l(m)：      (length of turn)", "匝数N：         (No. of Turns)", ""},
+            {"绕成的圆截面直径D1(m)：                (Around 10% of the diameter circular section)",
+             "环形的平均直径D2(m)：      (average diameter of circle)", "匝数N：        (No. of Turns)", ""},
+            {"绕成环形线圈外径D(m)：                       (outer diameter of circle turn)",
+             "绕成环形线圈内径d(m)：          (inner diameter of circle turn)", "匝数N：         (No. of Turns)",
+             "绕成环形线圈高度h(m)：(height of of circle turn)"},
+        };
+        QCOMPARE(Captions(f), kinds[0]);  // as opened
+        for (const int kind : {3, 2, 1, 3}) {
+            Option(f, kind)->click();
+            QCOMPARE(Captions(f), kinds[kind - 1]);
+            for (int n = 1; n <= 3; ++n) QVERIFY(f.Text(n)->isVisibleTo(f.window));
+            QCOMPARE(f.Text(4)->isVisibleTo(f.window), kind == 3);
+            QVERIFY(f.Label(4)->isVisibleTo(f.window));  // stays in place, empty for kinds 1 and 2
+        }
+    }
+
+    void switchingKindsTouchesNoTextAndNoResult() {
+        Fixture f;
+        Option(f, 3)->click();
+        f.Type({{1, "0.04"}, {2, "0.02"}, {3, "100"}, {4, "0.01"}});
+        f.Command(1)->click();
+        QCOMPARE(f.Label(6)->text(), QStringLiteral("13.86294"));
+        Option(f, 1)->click();
+        QVERIFY(!f.Text(4)->isVisibleTo(f.window));
+        QCOMPARE(f.FieldTexts(4), QStringList({"0.04", "0.02", "100", "0.01"}));
+        QCOMPARE(f.Label(6)->text(), QStringLiteral("13.86294"));
+        Option(f, 3)->click();
+        QVERIFY(f.Text(4)->isVisibleTo(f.window));
+        QCOMPARE(f.Text(4)->text(), QStringLiteral("0.01"));
+    }
+
+    void workedValues_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("shown");
+        // Kinds 1 and 2 never read the hidden height field.
+        QTest::newRow("cylinder, ratio 0.5") << 1 << QStringList{"0.02", "0.04", "50", "x"} << "20.34375";
+        QTest::newRow("cylinder, ratio 2") << 1 << QStringList{"0.02", "0.01", "10", ""} << "2.081489";
+        QTest::newRow("cylinder, ratio 5") << 1 << QStringList{"0.05", "0.01", "10", ""} << "7.809451";
+        QTest::newRow("cylinder, ratio 1") << 1 << QStringList{"1", "1", "1", ""} << "0.6795";
+        QTest::newRow("cylinder, ratio 4.5") << 1 << QStringList{"4.5", "1", "1", ""} << "6.736057";
+        QTest::newRow("circular toroid") << 2 << QStringList{"0.01", "0.1", "100", "?"} << "3.14789";
+        QTest::newRow("rectangular toroid") << 3 << QStringList{"0.04", "0.02", "100", "0.01"} << "13.86294";
+    }
+    void workedValues() {
+        QFETCH(int, kind);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, shown);
+        Fixture f;
+        Option(f, kind)->click();
+        for (int n = 1; n <= 4; ++n) f.Text(n)->setText(fields[n - 1]);
+        f.Command(1)->click();
+        QCOMPARE(f.errors, 0);
+        QCOMPARE(f.Label(6)->text(), shown);
+    }
+
+    void failuresLeaveTheResult_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("cylinder, l zero") << 1 << QStringList{"0.02", "0", "10", "1"};
+        QTest::newRow("circular, D1 above D2") << 2 << QStringList{"0.2", "0.1", "100", "1"};
+        QTest::newRow("rectangular, d zero") << 3 << QStringList{"0.04", "0", "100", "0.01"};
+        QTest::newRow("rectangular, h empty") << 3 << QStringList{"0.04", "0.02", "100", ""};
+    }
+    void failuresLeaveTheResult() {
+        QFETCH(int, kind);
+        QFETCH(QStringList, fields);
+        Fixture f;
+        f.Type({{1, "0.02"}, {2, "0.04"}, {3, "50"}});
+        f.Command(1)->click();
+        QCOMPARE(f.Label(6)->text(), QStringLiteral("20.34375"));
+        Option(f, kind)->click();
+        for (int n = 1; n <= 4; ++n) f.Text(n)->setText(fields[n - 1]);
+        f.Command(1)->click();
+        QCOMPARE(f.errors, 1);
+        QCOMPARE(f.Label(6)->text(), QStringLiteral("20.34375"));
+        QCOMPARE(f.FieldTexts(4), fields);
+    }
+
+    void keyboard() {
+        Fixture f;
+        QVERIFY(f.ShowActive());
+        QCOMPARE(QApplication::focusWidget(), Option(f, 1));
+        // The options are one stop, at the chosen one, as option groups go;
+        // the hidden height field is skipped until its kind is chosen.
+        QCOMPARE(f.TabWalk(), QStringList({"Option2", "Text1", "Text2", "Text3", "Command1", "Command2"}));
+        Option(f, 3)->click();
+        Option(f, 3)->setFocus();
+        QCOMPARE(f.TabWalk(), QStringList({"Option4", "Text1", "Text2", "Text3", "Text4", "Command1", "Command2"}));
+        // Arrow keys walk the options in their order, and the fields follow the choice.
+        QTest::keyClick(Option(f, 3), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), Option(f, 2));
+        QVERIFY(Option(f, 2)->isChecked());
+        QVERIFY(!f.Text(4)->isVisibleTo(f.window));
+        QTest::keyClick(Option(f, 2), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), Option(f, 1));
+        QTest::keyClick(Option(f, 1), Qt::Key_Down);
+        QTest::keyClick(Option(f, 2), Qt::Key_Down);
+        QVERIFY(Option(f, 3)->isChecked());
+        QVERIFY(f.Text(4)->isVisibleTo(f.window));
+        QTest::keyClick(Option(f, 3), Qt::Key_Up);
+        f.Type({{1, "0.01"}, {2, "0.1"}, {3, "100"}});
+        f.Text(2)->setFocus();
+        QTest::keyClick(f.Text(2), Qt::Key_Return);
+        QCOMPARE(f.Label(6)->text(), QStringLiteral("3.14789"));
+    }
+
+    void returnAndTheCloseBoxCloseAlike() {
+        for (const int way : {2, 0, -1}) {  // Return, the close box, Escape
+            Fixture f;
+            QVERIFY(f.ShowActive());
+            QSignalSpy closed(f.window.data(), &StandAloneCalculator::Closed);
+            if (way > 0) {
+                f.Command(way)->click();
+            } else if (way == 0) {
+                f.window->close();
+            } else {
+                QTest::keyClick(f.Text(1), Qt::Key_Escape);
+            }
+            QCOMPARE(closed.count(), 1);
+            QTRY_VERIFY(f.window.isNull());
+        }
+    }
+};
+
+QTEST_MAIN(Form11Test)
+#include "form11_test.moc"

@@ -1,0 +1,148 @@
+// The arithmetic of the three calculators that need no core shape, checked
+// against worked values (as the result labels show them) and invariants.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "calculators/air_core_coil.hpp"
+#include "calculators/amplitude_permeability.hpp"
+#include "calculators/temperature_rise.hpp"
+#include "numbers/calculation_error.hpp"
+#include "numbers/number_text.hpp"
+
+using namespace corecalc;
+
+namespace {
+
+struct Worked {
+    const char* what;
+    std::function<float()> calculate;
+    const char* shown;
+};
+
+struct Failing {
+    const char* what;
+    std::function<float()> calculate;
+};
+
+void ExpectShown(const Worked& c) { EXPECT_EQ(ResultText(c.calculate()), c.shown) << c.what; }
+void ExpectFails(const Failing& c) { EXPECT_THROW(c.calculate(), CalculationError) << c.what; }
+
+TEST(AmplitudePermeability, WorkedValues) {
+    const Worked cases[] = {
+        {"V", [] { return InstrumentVoltage({.bm = "100", .f = "100", .turns = "10", .ae = "50"}); }, "22.2"},
+        {"Ua", [] { return AmplitudePermeability({.bm = "100", .le = "50", .current = "0.1", .turns = "10"}); },
+         "2815.315"},
+        {"I", [] { return InstrumentCurrent({.h = "100", .le = "50", .turns = "10"}); }, "0.3536068"},
+        {"Bs", [] { return SaturationFluxDensity({.voltage = "22.2", .f = "100", .ae = "50", .turns = "10"}); },
+         "100"},
+        {"V of a measured core",
+         [] { return InstrumentVoltage({.bm = "200", .f = "25", .turns = "40", .ae = "97.1"}); }, "86.2248"},
+        {"Ua of a measured core",
+         [] { return AmplitudePermeability({.bm = "200", .le = "83.2", .current = "0.05", .turns = "40"}); },
+         "4684.685"},
+        {"no range check", [] { return InstrumentVoltage({.bm = "-100", .f = "100", .turns = "10", .ae = "50"}); },
+         "-22.2"},
+    };
+    for (const Worked& c : cases) ExpectShown(c);
+}
+
+TEST(AmplitudePermeability, BsOfTheShownVoltageGivesBackBm) {
+    // V and Bs are the same relation solved both ways, with the same units.
+    const std::string v = ResultText(InstrumentVoltage({.bm = "200", .f = "25", .turns = "40", .ae = "97.1"}));
+    EXPECT_EQ(ResultText(SaturationFluxDensity({.voltage = v, .f = "25", .ae = "97.1", .turns = "40"})), "200");
+}
+
+TEST(AmplitudePermeability, Failures) {
+    const Failing cases[] = {
+        {"Ua, I zero", [] { return AmplitudePermeability({.bm = "100", .le = "50", .current = "0", .turns = "10"}); }},
+        {"Ua, N zero", [] { return AmplitudePermeability({.bm = "100", .le = "50", .current = "0.1", .turns = "0"}); }},
+        {"Ua, I empty", [] { return AmplitudePermeability({.bm = "100", .le = "50", .current = "", .turns = "10"}); }},
+        {"I, N zero", [] { return InstrumentCurrent({.h = "100", .le = "50", .turns = "0"}); }},
+        {"Bs, f zero", [] { return SaturationFluxDensity({.voltage = "1", .f = "0", .ae = "50", .turns = "10"}); }},
+        {"Bs, Ae negative zero", [] { return SaturationFluxDensity({.voltage = "1", .f = "100", .ae = "-0", .turns = "10"}); }},
+        {"Bs, N zero", [] { return SaturationFluxDensity({.voltage = "1", .f = "100", .ae = "50", .turns = "0"}); }},
+        {"V, not a number", [] { return InstrumentVoltage({.bm = "100", .f = "1OO", .turns = "10", .ae = "50"}); }},
+        {"V, overflow on the way",
+         [] { return InstrumentVoltage({.bm = "1e300", .f = "1e10", .turns = "1", .ae = "1"}); }},
+        {"V, beyond the float range",
+         [] { return InstrumentVoltage({.bm = "1e50", .f = "1", .turns = "1", .ae = "1"}); }},
+    };
+    for (const Failing& c : cases) ExpectFails(c);
+}
+
+float Cylindrical(const char* d, const char* l, const char* n) {
+    return Inductance(CylindricalCoil{.diameter = d, .length = l, .turns = n});
+}
+float Circular(const char* d1, const char* d2, const char* n) {
+    return Inductance(CircularToroid{.section_diameter = d1, .ring_diameter = d2, .turns = n});
+}
+float Rectangular(const char* d, const char* d_inner, const char* n, const char* h) {
+    return Inductance(RectangularToroid{.outer_diameter = d, .inner_diameter = d_inner, .turns = n, .height = h});
+}
+
+TEST(AirCoreCoil, WorkedValues) {
+    const Worked cases[] = {
+        {"ratio 0.5, first row", [] { return Cylindrical("0.02", "0.04", "50"); }, "20.34375"},
+        {"ratio 2, middle row", [] { return Cylindrical("0.02", "0.01", "10"); }, "2.081489"},
+        {"ratio 5, last row", [] { return Cylindrical("0.05", "0.01", "10"); }, "7.809451"},
+        // At 1 the first two rows meet (both give S = 6.795).
+        {"ratio exactly 1", [] { return Cylindrical("1", "1", "1"); }, "0.6795"},
+        {"ratio exactly 4.5, last row", [] { return Cylindrical("4.5", "1", "1"); }, "6.736057"},
+        {"ratio just below 4.5, middle row", [] { return Cylindrical("4.4999", "1", "1"); }, "6.812588"},
+        {"long thin coil: the fit goes negative", [] { return Cylindrical("0.001", "1", "10"); }, "-0.05454537"},
+        {"circular toroid", [] { return Circular("0.01", "0.1", "100"); }, "3.14789"},
+        {"rectangular toroid", [] { return Rectangular("0.04", "0.02", "100", "0.01"); }, "13.86294"},
+        {"rectangular toroid, diameters swapped", [] { return Rectangular("0.02", "0.04", "100", "0.01"); },
+         "-13.86294"},
+    };
+    for (const Worked& c : cases) ExpectShown(c);
+}
+
+TEST(AirCoreCoil, Failures) {
+    const Failing cases[] = {
+        {"cylindrical, l zero", [] { return Cylindrical("0.02", "0", "10"); }},
+        {"cylindrical, D zero: ln 0", [] { return Cylindrical("0", "0.01", "10"); }},
+        {"cylindrical, negative ratio: ln", [] { return Cylindrical("-0.02", "0.01", "10"); }},
+        {"cylindrical, N empty", [] { return Cylindrical("0.02", "0.01", ""); }},
+        {"circular, D1 above D2: root of a negative", [] { return Circular("0.2", "0.1", "100"); }},
+        {"circular, -D1 above D2", [] { return Circular("-0.2", "0.1", "100"); }},
+        {"rectangular, d zero", [] { return Rectangular("0.04", "0", "100", "0.01"); }},
+        {"rectangular, D zero: ln 0", [] { return Rectangular("0", "0.02", "100", "0.01"); }},
+        {"rectangular, h not a number", [] { return Rectangular("0.04", "0.02", "100", "h"); }},
+        {"rectangular, beyond the float range", [] { return Rectangular("0.04", "0.02", "1e30", "1"); }},
+    };
+    for (const Failing& c : cases) ExpectFails(c);
+}
+
+float Rise(const char* p1, const char* pcu, const char* av, const char* ve) {
+    return TemperatureRise({.volume_loss = p1, .copper_loss = pcu, .surface_area = av, .volume = ve});
+}
+
+TEST(TemperatureRise, WorkedValues) {
+    const Worked cases[] = {
+        {"P 1.5 W", [] { return Rise("100", "0.5", "20", "10000"); }, "51.14211"},
+        {"P 2.55 W", [] { return Rise("300", "1", "35.2", "8500"); }, "71.60383"},
+        {"P 100 W", [] { return Rise("100", "0", "1", "1000000"); }, "14785.02"},
+        {"no loss", [] { return Rise("0", "0", "20", "10000"); }, "0"},
+        {"no loss, negative zero", [] { return Rise("-0", "-0", "20", "10000"); }, "0"},
+    };
+    for (const Worked& c : cases) ExpectShown(c);
+}
+
+TEST(TemperatureRise, Failures) {
+    const Failing cases[] = {
+        {"Av zero", [] { return Rise("100", "0.5", "0", "10000"); }},
+        {"Av negative", [] { return Rise("100", "0.5", "-20", "10000"); }},
+        {"total loss below zero", [] { return Rise("100", "-2", "20", "10000"); }},
+        {"P1 empty", [] { return Rise("", "0.5", "20", "10000"); }},
+        {"PCu empty", [] { return Rise("100", "", "20", "10000"); }},
+        {"Av empty", [] { return Rise("100", "0.5", "", "10000"); }},
+        {"Ve empty", [] { return Rise("100", "0.5", "20", ""); }},
+        {"beyond the float range", [] { return Rise("0", "1e200", "1", "0"); }},
+    };
+    for (const Failing& c : cases) ExpectFails(c);
+}
+
+}  // namespace
