@@ -47,7 +47,7 @@ constexpr int kOptionHeight = 735;
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     SetUpFixedWindow(this, "Form1", MainWindowTitle(), 11745, 9315);
 
-    std::vector<ControlSpec> specs = {
+    std::vector<ControlRow> rows = {
         {"Image1", ControlKind::Picture, {}, 600, 1920, 2415, 1320},
         {"Label1", ControlKind::Caption, ProductNameChinese(), 4920, 2040, 4095, 615, Tint::WindowText, 24, nullptr,
          Qt::AlignHCenter | Qt::AlignTop},
@@ -57,18 +57,18 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
          Tint::WindowText, 18},
     };
     for (const TypeOption& t : kTypes) {
-        specs.push_back({t.id, ControlKind::Option,
+        rows.push_back({t.id, ControlKind::Option,
                          QString::fromUtf8(t.chinese) + QLatin1Char('\n') + QString::fromUtf8(t.english), t.x, t.y, t.w,
                          kOptionHeight, Tint::WindowText, 12, "Frame1"});
     }
-    specs.push_back({"Command1", ControlKind::Button, QStringLiteral("确定(OK)"), 1560, 7920, 1935, 495,
+    rows.push_back({"Command1", ControlKind::Button, QStringLiteral("确定(OK)"), 1560, 7920, 1935, 495,
                      Tint::WindowText, 14.25});
-    specs.push_back({"Command2", ControlKind::Button, QStringLiteral("退出(Exit)"), 4680, 7920, 1935, 495,
+    rows.push_back({"Command2", ControlKind::Button, QStringLiteral("退出(Exit)"), 4680, 7920, 1935, 495,
                      Tint::WindowText, 14.25});
-    specs.push_back({"Command3", ControlKind::Button, QStringLiteral("帮助(Help)"), 7800, 7920, 1935, 495,
+    rows.push_back({"Command3", ControlKind::Button, QStringLiteral("帮助(Help)"), 7800, 7920, 1935, 495,
                      Tint::WindowText, 14.25});
-    specs.push_back({"Image2", ControlKind::Picture, {}, 1800, 8520, 7725, 765});
-    BuildControls(this, specs);
+    rows.push_back({"Image2", ControlKind::Picture, {}, 1800, 8520, 7725, 765});
+    BuildControls(this, rows);
 
     // The banner runs across the whole top, a little wider than the window.
     banner_ = new QWidget(this);

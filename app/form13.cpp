@@ -37,12 +37,12 @@ Form13::Form13(QWidget* parent) : QWidget(parent) {
     background->setGeometry(rect());
     background->setPixmap(AboutBackground(size()));
 
-    const ControlSpec specs[] = {
+    const ControlRow rows[] = {
         {"Label1", ControlKind::Caption, Notice(), 720, 480, 8415, 4815, Tint::WindowText, 14.25},
         {"Command1", ControlKind::Button, QStringLiteral("返回(Return)"), 3600, 5520, 1935, 495, Tint::WindowText,
          14.25},
     };
-    BuildControls(this, specs);
+    BuildControls(this, rows);
     auto* notice = findChild<QLabel*>(QStringLiteral("Label1"));
     notice->setWordWrap(true);
     notice->setGeometry(Px(720), Px(480), Px(8415), Px(4815));

@@ -20,7 +20,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     SetUpFixedWindow(this, "Form2", QStringLiteral("磁芯型号选择(choose core type)"), 9075, 7050);
 
-    std::vector<ControlSpec> specs = {
+    std::vector<ControlRow> rows = {
         {"Frame1", ControlKind::Frame, QStringLiteral("请选择磁芯型号(Please choose core type)："), 720, 600, 7695, 4935,
          Tint::WindowText, 14.25},
     };
@@ -33,13 +33,13 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
     for (const ShapeEntry& entry : Catalogue()) {
         const int k = static_cast<int>(entry.shape) - 1;
         const std::string_view caption = entry.chooser_caption;
-        specs.push_back({ids[static_cast<size_t>(k)].constData(), ControlKind::Option,
+        rows.push_back({ids[static_cast<size_t>(k)].constData(), ControlKind::Option,
                          QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), kColumnX[k / kRows],
                          kRowY[k % kRows], 1335, 255, Tint::WindowText, 12, "Frame1"});
     }
-    specs.push_back({"Command1", ControlKind::Button, QStringLiteral("确定(OK)"), 2040, 6120, 1935, 495});
-    specs.push_back({"Command2", ControlKind::Button, QStringLiteral("返回(Return)"), 5280, 6120, 1935, 495});
-    BuildControls(this, specs);
+    rows.push_back({"Command1", ControlKind::Button, QStringLiteral("确定(OK)"), 2040, 6120, 1935, 495});
+    rows.push_back({"Command2", ControlKind::Button, QStringLiteral("返回(Return)"), 5280, 6120, 1935, 495});
+    BuildControls(this, rows);
 
     for (int k = 0; k < kShapeCount; ++k) {
         options_[static_cast<size_t>(k)] = findChild<QRadioButton*>(QString::fromLatin1(ids[static_cast<size_t>(k)]));

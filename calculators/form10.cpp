@@ -18,7 +18,7 @@ constexpr int kButtonW = 2295, kButtonH = 495;
 constexpr double kHeading = 14.25;
 
 // clang-format off
-const ControlSpec kControls[] = {
+const ControlRow kControls[] = {
     // Upper half: amplitude permeability.
     {"Label21", K::WrappedCaption, QStringLiteral("求振幅磁导率Ua：                            (Calculate Amplitude of magnetic conductivity)"), 120, 120, 6975, 615, T::WindowText, kHeading},
     {"Label1", K::WrappedCaption, QStringLiteral("磁通密度Bm(mT)：         (The magnetic flux density)"), 120, 840, 3255, 495, T::Highlight},

@@ -17,7 +17,7 @@ using T = Tint;
 constexpr int kFieldW = 1215, kFieldH = 375;
 
 // clang-format off
-const ControlSpec kControls[] = {
+const ControlRow kControls[] = {
     {"frame1", K::Frame, QStringLiteral("请选择线圈类型(Please choose coil type)："), 1080, 360, 9375, 2895, T::WindowText, 15},
     {"Option2", K::Option, QStringLiteral("算圆导线做成的单层圆柱形线圈电感                (calculate inductance of single lead wire column turn)"), 360, 600, 7095, 495, T::WindowText, 12, "frame1"},
     {"Option3", K::Option, QStringLiteral("算做成的环形线圈电感(截面是圆形)                            (Cause of the circular coil inductance (circular cross section))"), 360, 1320, 8055, 495, T::WindowText, 12, "frame1"},

@@ -16,7 +16,7 @@ using T = Tint;
 constexpr int kFieldW = 1215, kFieldH = 375;
 
 // clang-format off
-const ControlSpec kControls[] = {
+const ControlRow kControls[] = {
     {"Label1", K::WrappedCaption, QStringLiteral("在您设计的工作频率和磁感应强度下的体积损耗P1(mW/Cm3)：  (volume loss under required work frequency and magnetic reaction density)"), 720, 360, 6735, 735, T::Highlight},
     {"Text1", K::TextBox, {}, 7560, 480, kFieldW, kFieldH},
     {"Label2", K::WrappedCaption, QStringLiteral("铜损PCu(W)：  (Copper Loss)"), 5880, 1320, 1575, 495, T::Highlight},

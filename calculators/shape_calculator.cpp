@@ -58,8 +58,8 @@ ShapeCalculator::ShapeCalculator(ShapeWindow window, const QString& initial_capt
 }
 
 void ShapeCalculator::BuildFrame(const ShapeWindowLayout& layout) {
-    std::vector<ControlSpec> specs;
-    specs.push_back({"Image1", ControlKind::Picture, {}, kPictureX, kPictureY, kPictureWidth, kPictureHeight});
+    std::vector<ControlRow> rows;
+    rows.push_back({"Image1", ControlKind::Picture, {}, kPictureX, kPictureY, kPictureWidth, kPictureHeight});
 
     // Dimension block: A-E in the first column, F-I, B1, B2 in the second.
     static const char* const kFieldIds[] = {"Text1", "Text2", "Text3", "Text4",  "Text5", "Text6",
@@ -73,35 +73,35 @@ void ShapeCalculator::BuildFrame(const ShapeWindowLayout& layout) {
         const int y = kRowTop + kRowStep * (first_column ? i : i - 5);
         // Captions of A and B stand out in the title colour.
         const Tint tint = i < 2 ? Tint::ActiveTitle : Tint::Highlight;
-        specs.push_back({kCaptionIds[i], ControlKind::Caption, Q(FieldCaption(kDefaultFieldLetters[static_cast<size_t>(i)])),
+        rows.push_back({kCaptionIds[i], ControlKind::Caption, Q(FieldCaption(kDefaultFieldLetters[static_cast<size_t>(i)])),
                          x, y, kCaptionWidth, kLineHeight, tint});
-        specs.push_back({kFieldIds[i], ControlKind::TextBox, {}, x + kFieldOffsetX, y, kFieldWidth, kFieldHeight});
+        rows.push_back({kFieldIds[i], ControlKind::TextBox, {}, x + kFieldOffsetX, y, kFieldWidth, kFieldHeight});
     }
 
     // Result block.
     const int left_x = 120, left_value_x = 4080;
-    specs.push_back({"Label14", ControlKind::Caption,
+    rows.push_back({"Label14", ControlKind::Caption,
                      QStringLiteral("Ae(mm2)：\n(Effective cross-sectional area)"), left_x, layout.ae_row_caption_y,
                      3855, 495, Tint::Highlight});
-    specs.push_back({"Label15", ControlKind::Caption, QStringLiteral("Le(mm)：\n(Effective magnetic length)"),
+    rows.push_back({"Label15", ControlKind::Caption, QStringLiteral("Le(mm)：\n(Effective magnetic length)"),
                      left_x, layout.le_caption_y, 3255, 495, Tint::Highlight});
-    specs.push_back({"Label16", ControlKind::Caption, QStringLiteral("Ve(mm3)：\n(Effective volume)"),
+    rows.push_back({"Label16", ControlKind::Caption, QStringLiteral("Ve(mm3)：\n(Effective volume)"),
                      layout.right_caption_x, layout.ae_row_caption_y, 2175, 495, Tint::Highlight});
-    specs.push_back({"Label17", ControlKind::Caption, QStringLiteral("C1："), layout.right_caption_x,
+    rows.push_back({"Label17", ControlKind::Caption, QStringLiteral("C1："), layout.right_caption_x,
                      layout.le_row_value_y, 495, kLineHeight, Tint::Highlight});
-    specs.push_back({"Label18", ControlKind::Value, {}, left_value_x, layout.ae_row_value_y, kValueWidth, kLineHeight});
-    specs.push_back({"Label19", ControlKind::Value, {}, left_value_x, layout.le_row_value_y, kValueWidth, kLineHeight});
-    specs.push_back({"Label20", ControlKind::Value, {}, layout.right_value_x, layout.ae_row_value_y, kValueWidth,
+    rows.push_back({"Label18", ControlKind::Value, {}, left_value_x, layout.ae_row_value_y, kValueWidth, kLineHeight});
+    rows.push_back({"Label19", ControlKind::Value, {}, left_value_x, layout.le_row_value_y, kValueWidth, kLineHeight});
+    rows.push_back({"Label20", ControlKind::Value, {}, layout.right_value_x, layout.ae_row_value_y, kValueWidth,
                      kLineHeight});
-    specs.push_back({"Label21", ControlKind::Value, {}, layout.right_value_x, layout.le_row_value_y, kValueWidth,
+    rows.push_back({"Label21", ControlKind::Value, {}, layout.right_value_x, layout.le_row_value_y, kValueWidth,
                      kLineHeight});
 
-    specs.push_back({"Command1", ControlKind::Button, QStringLiteral("计算(Calculate)"), layout.calculate_x,
+    rows.push_back({"Command1", ControlKind::Button, QStringLiteral("计算(Calculate)"), layout.calculate_x,
                      layout.calculate_y, kButtonWidth, kButtonHeight});
-    specs.push_back({"Command2", ControlKind::Button, QStringLiteral("返回(Return)"), layout.return_x,
+    rows.push_back({"Command2", ControlKind::Button, QStringLiteral("返回(Return)"), layout.return_x,
                      layout.return_y, kButtonWidth, kButtonHeight});
 
-    BuildControls(this, specs);
+    BuildControls(this, rows);
 
     picture_ = findChild<QLabel*>(QStringLiteral("Image1"));
     for (int i = 0; i < kDimensionFieldCount; ++i) {

@@ -42,21 +42,21 @@ QPalette::ColorRole RoleOf(Tint tint) {
 
 }  // namespace
 
-QWidget* BuildControl(QWidget* parent, const ControlSpec& spec) {
+QWidget* BuildControl(QWidget* parent, const ControlRow& row) {
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
         case ControlKind::Caption:
         case ControlKind::WrappedCaption:
         case ControlKind::Value: {
-            auto* label = new QLabel(spec.text, parent);
-            label->setAlignment(spec.align);
-            label->setWordWrap(spec.kind == ControlKind::WrappedCaption);
-            if (spec.kind == ControlKind::Value) {
+            auto* label = new QLabel(row.text, parent);
+            label->setAlignment(row.align);
+            label->setWordWrap(row.kind == ControlKind::WrappedCaption);
+            if (row.kind == ControlKind::Value) {
                 label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
                 label->setCursor(Qt::IBeamCursor);
             }
             QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, palette.color(QPalette::Active, RoleOf(spec.tint)));
+            palette.setColor(QPalette::WindowText, palette.color(QPalette::Active, RoleOf(row.tint)));
             label->setPalette(palette);
             widget = label;
             break;
@@ -65,7 +65,7 @@ QWidget* BuildControl(QWidget* parent, const ControlSpec& spec) {
             widget = new QLineEdit(parent);
             break;
         case ControlKind::Button:
-            widget = new QPushButton(spec.text, parent);
+            widget = new QPushButton(row.text, parent);
             break;
         case ControlKind::Picture: {
             auto* picture = new QLabel(parent);
@@ -74,60 +74,60 @@ QWidget* BuildControl(QWidget* parent, const ControlSpec& spec) {
             break;
         }
         case ControlKind::Frame:
-            widget = new QGroupBox(spec.text, parent);
+            widget = new QGroupBox(row.text, parent);
             break;
         case ControlKind::Option:
-            widget = new OptionButton(spec.text, parent);
+            widget = new OptionButton(row.text, parent);
             break;
         case ControlKind::Line: {
             auto* line = new QFrame(parent);
-            line->setFrameShape(spec.h == 0 ? QFrame::HLine : QFrame::VLine);
+            line->setFrameShape(row.h == 0 ? QFrame::HLine : QFrame::VLine);
             line->setFrameShadow(QFrame::Plain);
             line->setLineWidth(1);
             widget = line;
             break;
         }
     }
-    widget->setObjectName(QString::fromLatin1(spec.id));
-    widget->setFont(UiFont(spec.points));
-    int width = Px(spec.w);
-    int height = Px(spec.h);
-    if (spec.kind == ControlKind::Caption || spec.kind == ControlKind::Value) {
+    widget->setObjectName(QString::fromLatin1(row.id));
+    widget->setFont(UiFont(row.points));
+    int width = Px(row.w);
+    int height = Px(row.h);
+    if (row.kind == ControlKind::Caption || row.kind == ControlKind::Value) {
         // A label grows to fit its text rather than clip it, should the font
         // found have taller lines or wider glyphs than the layout assumes.
         const QFontMetrics metrics(widget->font());
-        const int lines = static_cast<int>(spec.text.count(QLatin1Char('\n'))) + 1;
+        const int lines = static_cast<int>(row.text.count(QLatin1Char('\n'))) + 1;
         height = std::max(height, lines * metrics.lineSpacing());
-        if (spec.kind == ControlKind::Caption && !(spec.align & Qt::AlignHCenter)) {
-            width = std::max(width, metrics.boundingRect(QRect(0, 0, 10000, 10000), 0, spec.text).width());
+        if (row.kind == ControlKind::Caption && !(row.align & Qt::AlignHCenter)) {
+            width = std::max(width, metrics.boundingRect(QRect(0, 0, 10000, 10000), 0, row.text).width());
         }
     }
-    if (spec.kind == ControlKind::WrappedCaption) {
+    if (row.kind == ControlKind::WrappedCaption) {
         // The lead of the text, up to its first space (the Chinese part with
         // its unit), stays on one line; the label then grows down to hold
         // every wrapped line.
         const QFontMetrics metrics(widget->font());
-        const qsizetype space = spec.text.indexOf(QLatin1Char(' '));
-        width = std::max(width, metrics.horizontalAdvance(space < 0 ? spec.text : spec.text.left(space)));
-        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, spec.text);
+        const qsizetype space = row.text.indexOf(QLatin1Char(' '));
+        width = std::max(width, metrics.horizontalAdvance(space < 0 ? row.text : row.text.left(space)));
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, row.text);
         width = std::max(width, wrapped.width());
         height = std::max(height, wrapped.height());
     }
-    if (spec.kind == ControlKind::Line) {
+    if (row.kind == ControlKind::Line) {
         // A line is one pixel thick across its extent.
-        if (spec.h == 0) height = 1;
-        if (spec.w == 0) width = 1;
+        if (row.h == 0) height = 1;
+        if (row.w == 0) width = 1;
     }
-    widget->setGeometry(Px(spec.x), Px(spec.y), width, height);
+    widget->setGeometry(Px(row.x), Px(row.y), width, height);
     return widget;
 }
 
-void BuildControls(QWidget* parent, std::span<const ControlSpec> specs) {
-    for (const ControlSpec& spec : specs) {
+void BuildControls(QWidget* parent, std::span<const ControlRow> rows) {
+    for (const ControlRow& row : rows) {
         QWidget* holder = parent;
-        if (spec.in != nullptr) holder = parent->findChild<QWidget*>(QString::fromLatin1(spec.in));
+        if (row.in != nullptr) holder = parent->findChild<QWidget*>(QString::fromLatin1(row.in));
         Q_ASSERT(holder != nullptr);
-        BuildControl(holder, spec);
+        BuildControl(holder, row);
     }
 }
 

@@ -33,7 +33,7 @@ enum class ControlKind {
 // Colour of a label's text, from the system palette.
 enum class Tint { WindowText, Highlight, ActiveTitle };
 
-struct ControlSpec {
+struct ControlRow {
     const char* id;  // objectName
     ControlKind kind;
     QString text;
@@ -44,12 +44,12 @@ struct ControlSpec {
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
 };
 
-// Creates the control a spec describes as a child of parent. A label is made
+// Creates the control a row describes as a child of parent. A label is made
 // tall enough for its lines in the font actually used.
-QWidget* BuildControl(QWidget* parent, const ControlSpec& spec);
+QWidget* BuildControl(QWidget* parent, const ControlRow& row);
 // Builds the controls in order; a control "in" a frame goes into the frame
 // built earlier under that name.
-void BuildControls(QWidget* parent, std::span<const ControlSpec> specs);
+void BuildControls(QWidget* parent, std::span<const ControlRow> rows);
 
 // Makes a top-level window of a fixed client size with a close box and no
 // maximise or minimise button.
