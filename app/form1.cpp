@@ -1,7 +1,5 @@
 #include "app/form1.hpp"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,7 +42,7 @@ constexpr int kOptionHeight = 735;
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent) {
+Form1::Form1(QWidget* parent) : ProgramWindow(parent) {
     SetUpFixedWindow(this, "Form1", MainWindowTitle(), 11745, 9315);
 
     std::vector<ControlRow> rows = {
@@ -116,11 +114,6 @@ void Form1::SetTypeAvailable(int type, bool available) {
     if (!available && option->isChecked()) options_[0]->setChecked(true);
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
-    event->accept();
-    emit Closed();
-}
-
 void Form1::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (!painted_) {
@@ -130,12 +123,6 @@ void Form1::paintEvent(QPaintEvent* event) {
     }
 }
 
-void Form1::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        ok_->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
+void Form1::ReturnPressed() { ok_->click(); }
 
 }  // namespace corecalc

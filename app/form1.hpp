@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "calculators/program_window.hpp"
 #include <array>
 
 class QPushButton;
@@ -11,7 +11,7 @@ namespace corecalc {
 // The main window: ten calculation types, OK, Exit, Help, the banner strip.
 // It is hidden while another window of the program is open, never closed
 // before Exit, and keeps its selected type.
-class Form1 final : public QWidget {
+class Form1 final : public ProgramWindow {
     Q_OBJECT
 
 public:
@@ -29,14 +29,14 @@ public:
 signals:
     void OkClicked();
     void HelpClicked();
-    void Closed();
     // Once, after the window has first been painted.
     void FirstPainted();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void ReturnPressed() override;
+    // Exit ends the program, so it takes a deliberate click, not Escape.
+    void EscapePressed() override {}
 
 private:
     std::array<QRadioButton*, kTypeCount> options_{};

@@ -1,7 +1,5 @@
 #include "app/form13.hpp"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,7 +26,7 @@ QString Notice() {
 
 }  // namespace
 
-Form13::Form13(QWidget* parent) : QWidget(parent) {
+Form13::Form13(QWidget* parent) : ProgramWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     SetUpFixedWindow(this, "Form13", QStringLiteral("关于软件(about)"), 9600, 6255);
 
@@ -54,17 +52,5 @@ Form13::Form13(QWidget* parent) : QWidget(parent) {
     connect(back, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void Form13::closeEvent(QCloseEvent* event) {
-    event->accept();
-    emit Closed();
-}
-
-void Form13::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
 
 }  // namespace corecalc

@@ -1,7 +1,5 @@
 #include "app/form2.hpp"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <vector>
@@ -16,7 +14,7 @@ constexpr int kRowY[] = {720, 1440, 2160, 2880, 3600, 4320};
 constexpr int kRows = 6;
 }  // namespace
 
-Form2::Form2(QWidget* parent) : QWidget(parent) {
+Form2::Form2(QWidget* parent) : ProgramWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     SetUpFixedWindow(this, "Form2", QStringLiteral("磁芯型号选择(choose core type)"), 9075, 7050);
 
@@ -61,23 +59,5 @@ bool Form2::IsChosen(CoreShape shape) const {
     return k >= 1 && k <= kShapeCount && options_[static_cast<size_t>(k - 1)]->isChecked();
 }
 
-void Form2::closeEvent(QCloseEvent* event) {
-    event->accept();
-    emit Closed();
-}
-
-void Form2::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            emit OkClicked();
-            return;
-        case Qt::Key_Escape:
-            close();
-            return;
-        default:
-            QWidget::keyPressEvent(event);
-    }
-}
 
 }  // namespace corecalc

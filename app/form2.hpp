@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "calculators/program_window.hpp"
 #include <array>
 
 #include "calculators/shape_choice.hpp"
@@ -12,7 +12,7 @@ namespace corecalc {
 // The shape chooser: 22 options, OK and Return. Opened fresh each time with
 // shape 1 selected; a shape calculator asks it for the chosen shape while it
 // stays open but hidden behind the calculator.
-class Form2 final : public QWidget, public ShapeChoice {
+class Form2 final : public ProgramWindow, public ShapeChoice {
     Q_OBJECT
 
 public:
@@ -22,11 +22,9 @@ public:
 
 signals:
     void OkClicked();
-    void Closed();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void ReturnPressed() override { emit OkClicked(); }
 
 private:
     std::array<QRadioButton*, kShapeCount> options_{};

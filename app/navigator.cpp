@@ -7,6 +7,12 @@
 #include "calculators/form11.hpp"
 #include "calculators/form12.hpp"
 #include "calculators/form3.hpp"
+#include "calculators/form4.hpp"
+#include "calculators/form5.hpp"
+#include "calculators/form6.hpp"
+#include "calculators/form7.hpp"
+#include "calculators/form8.hpp"
+#include "calculators/form9.hpp"
 
 namespace corecalc {
 
@@ -24,7 +30,7 @@ Navigator::~Navigator() {
     delete main_;
 }
 
-bool Navigator::IsBuilt(ShapeWindow window) { return window == ShapeWindow::Form3; }
+bool Navigator::IsBuilt(ShapeWindow) { return true; }
 
 bool Navigator::IsBuilt(StandAloneWindow) { return true; }
 
@@ -99,8 +105,24 @@ void Navigator::OpenShapeCalculator(ShapeWindow window) {
         case ShapeWindow::Form3:
             calculator = new Form3(*chooser_, report_error_);
             break;
-        default:
-            return;  // not routed while the window does not exist
+        case ShapeWindow::Form4:
+            calculator = new Form4(*chooser_, report_error_);
+            break;
+        case ShapeWindow::Form5:
+            calculator = new Form5(*chooser_, report_error_);
+            break;
+        case ShapeWindow::Form6:
+            calculator = new Form6(*chooser_, report_error_);
+            break;
+        case ShapeWindow::Form7:
+            calculator = new Form7(*chooser_, report_error_);
+            break;
+        case ShapeWindow::Form8:
+            calculator = new Form8(*chooser_, report_error_);
+            break;
+        case ShapeWindow::Form9:
+            calculator = new Form9(*chooser_, report_error_);
+            break;
     }
     // Closing a calculator leads to the main menu, never back to the chooser.
     connect(calculator, &ShapeCalculator::Closed, this, [this] {

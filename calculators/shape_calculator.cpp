@@ -1,7 +1,5 @@
 #include "calculators/shape_calculator.hpp"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -49,7 +47,7 @@ const ShapeWindowLayout& LayoutOf(ShapeWindow window) { return kLayouts[static_c
 
 ShapeCalculator::ShapeCalculator(ShapeWindow window, const QString& initial_caption, const ShapeChoice& choice,
                                  ErrorReporter report_error, QWidget* parent)
-    : QWidget(parent), choice_(choice), report_error_(std::move(report_error)) {
+    : ProgramWindow(parent), choice_(choice), report_error_(std::move(report_error)) {
     setAttribute(Qt::WA_DeleteOnClose);
     const ShapeWindowLayout& layout = LayoutOf(window);
     SetUpFixedWindow(this, layout.id, initial_caption, layout.client_width, layout.client_height);
@@ -168,25 +166,27 @@ void ShapeCalculator::CalculateOwn(const EffectiveParameters&) {}
 
 void ShapeCalculator::ShowResult(QLabel* label, float value) { label->setText(QString::fromStdString(ResultText(value))); }
 
-void ShapeCalculator::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            // A focused button has taken its own Return already; from a field
-            // Return calculates.
-            calculate_->click();
-            return;
-        case Qt::Key_Escape:
-            close();
-            return;
-        default:
-            QWidget::keyPressEvent(event);
+void ShapeCalculator::AddOwnControls(std::span<const ControlRow> rows) {
+    BuildControls(this, rows);
+    QWidget* previous = fields_.back();
+    for (const ControlRow& row : rows) {
+        if (row.kind != ControlKind::TextBox && row.kind != ControlKind::Option) continue;
+        auto* control = findChild<QWidget*>(QString::fromLatin1(row.id));
+        // A field stays above a caption that had to grow into its margin.
+        if (row.kind == ControlKind::TextBox) control->raise();
+        setTabOrder(previous, control);
+        previous = control;
     }
+    setTabOrder(previous, calculate_);
+    setTabOrder(calculate_, findChild<QPushButton*>(QStringLiteral("Command2")));
 }
 
-void ShapeCalculator::closeEvent(QCloseEvent* event) {
-    event->accept();
-    emit Closed();
+QLabel* ShapeCalculator::Label(int n) const { return findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
+
+std::string ShapeCalculator::Text(int n) const {
+    return findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n))->text().toStdString();
 }
+
+void ShapeCalculator::ReturnPressed() { calculate_->click(); }
 
 }  // namespace corecalc

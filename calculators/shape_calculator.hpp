@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "calculators/program_window.hpp"
 #include <array>
+#include <span>
+#include <string>
 
 #include "calculators/shape_choice.hpp"
 #include "numbers/data_error_box.hpp"
@@ -12,6 +14,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace corecalc {
+
+struct ControlRow;
 
 // Where a shape calculator window puts its frame, in twips.
 struct ShapeWindowLayout {
@@ -32,7 +36,7 @@ const ShapeWindowLayout& LayoutOf(ShapeWindow window);
 // eleven dimension fields of which the chosen shape shows its leading ones,
 // the four effective parameters, Calculate and Return. The window asks the
 // choice for the shape when it opens and on every Calculate.
-class ShapeCalculator : public QWidget {
+class ShapeCalculator : public ProgramWindow {
     Q_OBJECT
 
 public:
@@ -46,10 +50,6 @@ public:
 
     QLineEdit* Field(int position) const { return fields_[static_cast<size_t>(position - 1)]; }
 
-signals:
-    // The window has closed (Return, Escape or its close box).
-    void Closed();
-
 protected:
     // The window's own inputs and results, after the four values are shown;
     // they use the stored floats, not the shown texts.
@@ -58,8 +58,15 @@ protected:
     // Writes a result into its label as the display rule shows it.
     static void ShowResult(QLabel* label, float value);
 
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // Builds the window's own controls. Its text boxes and options join the
+    // Tab order in row order, after the dimension fields and before Calculate.
+    void AddOwnControls(std::span<const ControlRow> rows);
+    // The window's own label LabelN, and the text of its field TextN as typed.
+    QLabel* Label(int n) const;
+    std::string Text(int n) const;
+
+    // From a field, Return calculates.
+    void ReturnPressed() override;
 
 private:
     void BuildFrame(const ShapeWindowLayout& layout);

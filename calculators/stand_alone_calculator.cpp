@@ -1,7 +1,5 @@
 #include "calculators/stand_alone_calculator.hpp"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +11,7 @@
 namespace corecalc {
 
 StandAloneCalculator::StandAloneCalculator(ErrorReporter report_error, QWidget* parent)
-    : QWidget(parent), report_error_(std::move(report_error)) {
+    : ProgramWindow(parent), report_error_(std::move(report_error)) {
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -46,33 +44,15 @@ QPushButton* StandAloneCalculator::Command(int n) const {
     return findChild<QPushButton*>(QStringLiteral("Command%1").arg(n));
 }
 
-void StandAloneCalculator::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: {
-            auto focused = std::find(focus_order_.begin(), focus_order_.end(), focusWidget());
-            if (focused != focus_order_.end()) {
-                for (auto next = focused + 1; next != focus_order_.end(); ++next) {
-                    if (auto* button = qobject_cast<QPushButton*>(*next)) {
-                        button->click();
-                        return;
-                    }
-                }
-            }
-            QWidget::keyPressEvent(event);
+void StandAloneCalculator::ReturnPressed() {
+    auto focused = std::find(focus_order_.begin(), focus_order_.end(), focusWidget());
+    if (focused == focus_order_.end()) return;
+    for (auto next = focused + 1; next != focus_order_.end(); ++next) {
+        if (auto* button = qobject_cast<QPushButton*>(*next)) {
+            button->click();
             return;
         }
-        case Qt::Key_Escape:
-            close();
-            return;
-        default:
-            QWidget::keyPressEvent(event);
     }
-}
-
-void StandAloneCalculator::closeEvent(QCloseEvent* event) {
-    event->accept();
-    emit Closed();
 }
 
 }  // namespace corecalc

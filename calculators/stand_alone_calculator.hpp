@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "calculators/program_window.hpp"
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -18,12 +18,8 @@ namespace corecalc {
 // are discarded when closed and say so with Closed(); Escape closes them, and
 // Return in a field presses the button that comes next in the focus order,
 // the Calculate of the step being typed.
-class StandAloneCalculator : public QWidget {
+class StandAloneCalculator : public ProgramWindow {
     Q_OBJECT
-
-signals:
-    // The window has closed (a Return button, Escape or its close box).
-    void Closed();
 
 protected:
     StandAloneCalculator(ErrorReporter report_error, QWidget* parent);
@@ -40,8 +36,8 @@ protected:
     QLabel* Label(int n) const;       // LabelN
     QPushButton* Command(int n) const;  // CommandN
 
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // From a field, Return presses the next button in the focus order.
+    void ReturnPressed() override;
 
 private:
     ErrorReporter report_error_;

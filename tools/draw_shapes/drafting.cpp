@@ -15,7 +15,7 @@ constexpr double kArrowHalfWidth = 2.3;
 constexpr double kExtensionGap = 2.0;      // between a feature and its extension line
 constexpr double kExtensionOvershoot = 3.0;
 constexpr double kOutsideTail = 9.0;       // dimension line past an outside arrowhead
-constexpr double kLetterGap = 3.0;         // between a dimension line and its letter
+constexpr double kLetterGap = 4.0;         // between a dimension line and its letter
 constexpr double kLetterClearance = 1.0;   // free ink around a letter
 
 // Thin lines sit on pixel centres, so that a one-pixel line covers one
@@ -68,10 +68,11 @@ QPainterPath Snap(const QPainterPath& path) {
 
 }  // namespace
 
-Sheet::Sheet(const QFont& letter_font)
-    : image_(kSheetWidth, kSheetHeight, QImage::Format_RGB32), font_(letter_font) {
+Sheet::Sheet(const QFont& letter_font, QPoint shift)
+    : image_(kSheetWidth, kSheetHeight, QImage::Format_RGB32), shift_(shift), font_(letter_font) {
     image_.fill(Qt::white);
     painter_.begin(&image_);
+    painter_.translate(shift_);
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::TextAntialiasing);
     painter_.setFont(font_);
@@ -85,10 +86,10 @@ void Sheet::Stroke(const QPainterPath& path, const QPen& pen, const std::string&
     stroker.setWidth(pen.widthF());
     stroker.setCapStyle(pen.capStyle() == Qt::FlatCap ? Qt::FlatCap : Qt::SquareCap);
     stroker.setJoinStyle(Qt::MiterJoin);
-    marks_.push_back({stroker.createStroke(placed), what});
+    marks_.push_back({stroker.createStroke(placed).translated(shift_), what});
 }
 
-void Sheet::Edge(const QPainterPath& path) { Stroke(path, EdgePen(), "edge"); }
+void Sheet::Edge(const QPainterPath& path) { Stroke(path, EdgePen(), "an edge"); }
 
 void Sheet::Edge(QPointF a, QPointF b) {
     QPainterPath path(a);
@@ -113,12 +114,12 @@ void Sheet::Hidden(QPointF a, QPointF b) {
     Hidden(path);
 }
 
-void Sheet::Hidden(const QPainterPath& path) { Stroke(path, DashedPen({4, 2.5}), "hidden line"); }
+void Sheet::Hidden(const QPainterPath& path) { Stroke(path, DashedPen({4, 2.5}), "a hidden line"); }
 
 void Sheet::CentreLine(QPointF a, QPointF b) {
     QPainterPath path(a);
     path.lineTo(b);
-    Stroke(path, DashedPen({9, 2, 2, 2}), "centre line");
+    Stroke(path, DashedPen({9, 2, 2, 2}), "a centre line");
 }
 
 void Sheet::CentreCross(QPointF centre, double half_length) {
@@ -129,7 +130,7 @@ void Sheet::CentreCross(QPointF centre, double half_length) {
 void Sheet::Thin(QPointF a, QPointF b) {
     QPainterPath path(a);
     path.lineTo(b);
-    Stroke(path, ThinPen(), "thin line");
+    Stroke(path, ThinPen(), "a thin line");
 }
 
 void Sheet::Hatch(const QPainterPath& area, double spacing) {
@@ -143,7 +144,7 @@ void Sheet::Hatch(const QPainterPath& area, double spacing) {
         painter_.drawLine(QPointF(c + box.bottom(), box.bottom()), QPointF(c + box.top(), box.top()));
     }
     painter_.restore();
-    marks_.push_back({placed, "hatching"});
+    marks_.push_back({placed.translated(shift_), "hatching"});
 }
 
 void Sheet::Arrow(QPointF tip, QPointF towards) {
@@ -157,7 +158,7 @@ void Sheet::Arrow(QPointF tip, QPointF towards) {
     head.closeSubpath();
     const QPainterPath placed = head.translated(kThinOffset);
     painter_.fillPath(placed, Qt::black);
-    marks_.push_back({placed, "arrowhead"});
+    marks_.push_back({placed.translated(shift_), "an arrowhead"});
 }
 
 void Sheet::Dimension(QPointF a, QPointF b, const std::string& letter, Place place) {
@@ -190,7 +191,7 @@ void Sheet::Dimension(QPointF a, QPointF b, const std::string& letter, Place pla
     }
     QPainterPath line(start);
     line.lineTo(end);
-    Stroke(line, ThinPen(), "dimension line");
+    Stroke(line, ThinPen(), "a dimension line");
     PutLetter(letter, anchor + QPointF(place.dx, place.dy), side);
 }
 
@@ -213,7 +214,7 @@ void Sheet::PutLetter(const std::string& letter, QPointF anchor, Side side) {
     const QPointF origin(top_left.x() - ink.left(), top_left.y() + cap);
     painter_.setPen(Qt::black);
     painter_.drawText(origin, text);
-    labels_.push_back({letter, ink.translated(origin)});
+    labels_.push_back({letter, ink.translated(origin + shift_)});
     letters_.push_back(letter);
 }
 
@@ -248,7 +249,7 @@ void Sheet::DimAligned(QPointF a, QPointF b, const std::string& letter, QPointF 
     Arrow(b, a);
     QPainterPath line(a);
     line.lineTo(b);
-    Stroke(line, ThinPen(), "dimension line");
+    Stroke(line, ThinPen(), "a dimension line");
     const QFontMetricsF metrics(font_);
     const double cap = metrics.capHeight();
     const double width = metrics.tightBoundingRect(QString::fromStdString(letter)).width();
@@ -265,7 +266,7 @@ std::vector<std::string> Sheet::Collisions() const {
         if (!border.contains(label.box)) found.push_back(label.letter + " runs off the sheet");
         for (const Mark& mark : marks_) {
             if (mark.area.intersects(box)) {
-                found.push_back(label.letter + " touches a " + mark.what);
+                found.push_back(label.letter + " touches " + mark.what);
                 break;
             }
         }
@@ -274,6 +275,13 @@ std::vector<std::string> Sheet::Collisions() const {
         }
     }
     return found;
+}
+
+QRectF Sheet::InkBounds() const {
+    QRectF box;
+    for (const Mark& mark : marks_) box |= mark.area.boundingRect();
+    for (const Label& label : labels_) box |= label.box;
+    return box;
 }
 
 QImage Sheet::Image() {

@@ -43,7 +43,8 @@ struct Ends {
 
 class Sheet {
 public:
-    explicit Sheet(const QFont& letter_font);
+    // `shift` moves the whole drawing on the sheet, in whole pixels.
+    explicit Sheet(const QFont& letter_font, QPoint shift = {});
     Sheet(const Sheet&) = delete;
     Sheet& operator=(const Sheet&) = delete;
 
@@ -77,6 +78,8 @@ public:
     const std::vector<std::string>& Letters() const { return letters_; }
     // Letters that overlap a line, another letter or the sheet's border.
     std::vector<std::string> Collisions() const;
+    // The box around all ink, on the sheet.
+    QRectF InkBounds() const;
 
     QImage Image();
 
@@ -96,6 +99,7 @@ private:
     void PutLetter(const std::string& letter, QPointF anchor, Side side);
 
     QImage image_;
+    QPoint shift_;
     QPainter painter_;
     QFont font_;
     std::vector<Mark> marks_;

@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     const QDir image_dir(args[0]);
 
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
+    font.setPixelSize(13);
     font.setHintingPreference(QFont::PreferFullHinting);
     if (QFontInfo(font).family() != QStringLiteral("DejaVu Sans")) {
         std::fprintf(stderr, "draw_shapes: the font DejaVu Sans is not installed (got %s)\n",
@@ -135,7 +135,12 @@ int main(int argc, char** argv) {
             ok = false;
             continue;
         }
-        draw_shapes::Sheet sheet(font);
+        // Drawn once to find where the ink lies, then again centred on the sheet.
+        draw_shapes::Sheet probe(font);
+        drawing->draw(probe);
+        const QPointF off = QRectF(0, 0, draw_shapes::kSheetWidth, draw_shapes::kSheetHeight).center() -
+                            probe.InkBounds().center();
+        draw_shapes::Sheet sheet(font, QPoint(qRound(off.x()), qRound(off.y())));
         drawing->draw(sheet);
         for (const std::string& problem : Check(entry, *drawing, sheet)) {
             std::fprintf(stderr, "draw_shapes: %s: %s\n", qPrintable(name), problem.c_str());

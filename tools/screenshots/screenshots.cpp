@@ -13,6 +13,12 @@
 #include "app/form2.hpp"
 #include "app/form1.hpp"
 #include "calculators/form3.hpp"
+#include "calculators/form4.hpp"
+#include "calculators/form5.hpp"
+#include "calculators/form6.hpp"
+#include "calculators/form7.hpp"
+#include "calculators/form8.hpp"
+#include "calculators/form9.hpp"
 
 using namespace corecalc;
 
@@ -52,9 +58,15 @@ int main(int argc, char* argv[]) {
         chooser->findChild<QRadioButton*>(QStringLiteral("Option%1").arg(shape))->setChecked(true);
         if (shape == shapes.front()) Save(chooser, dir, QStringLiteral("Form2"));
         chooser->hide();
-        auto* form3 = new Form3(*chooser, [](QWidget*) {});
-        Save(form3, dir, QStringLiteral("Form3-shape%1").arg(shape));
-        delete form3;
+        const auto ignore = [](QWidget*) {};
+        ShapeCalculator* const calculators[] = {new Form3(*chooser, ignore), new Form4(*chooser, ignore),
+                                                new Form5(*chooser, ignore), new Form6(*chooser, ignore),
+                                                new Form7(*chooser, ignore), new Form8(*chooser, ignore),
+                                                new Form9(*chooser, ignore)};
+        for (ShapeCalculator* calculator : calculators) {
+            Save(calculator, dir, calculator->objectName() + QStringLiteral("-shape%1").arg(shape));
+            delete calculator;
+        }
         delete chooser;
     }
     return 0;

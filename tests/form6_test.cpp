@@ -1,0 +1,65 @@
+#include <QtTest>
+
+#include "calculators/form6.hpp"
+#include "tests/shape_window_fixture.hpp"
+
+using namespace corecalc;
+using Fixture = ShapeWindowFixture<Form6>;
+
+class Form6Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowAndOwnControls() {
+        Fixture f(0);
+        QCOMPARE(f.window->objectName(), QStringLiteral("form6"));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("EE型磁芯重量(EE core weight)"));
+        QCOMPARE(f.window->size(), QSize(643, 471));
+        QCOMPARE(f.Label(12)->text(), QStringLiteral("密度P： (Density)"));
+        QCOMPARE(f.Label(12)->pos(), QPoint(464, 208));
+        QCOMPARE(f.Text(12)->geometry(), QRect(544, 208, 81, 25));
+        QCOMPARE(f.Label(13)->text(), QStringLiteral("重量ZL(g)： (Weight)"));
+        QCOMPARE(f.Label(13)->pos(), QPoint(8, 368));
+        QCOMPARE(f.Label(23)->pos(), QPoint(272, 376));
+        QCOMPARE(f.Label(20)->pos(), QPoint(536, 280));  // this window's Ve value
+        QCOMPARE(f.Command(1)->pos(), QPoint(128, 424));
+        QCOMPARE(f.Command(2)->pos(), QPoint(376, 424));
+        QVERIFY(f.Label(23)->text().isEmpty());
+    }
+
+    void workedValues_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QStringList>("dimensions");
+        QTest::addColumn<QString>("density");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("PQ") << 16 << WorkedDimensions(CoreShape::Pq) << "4.8" << "11.9079";
+        // ET 10, 5, 5, 10 has Ve exactly 1000 mm³, one cm³.
+        QTest::newRow("Ve 1000") << 9 << QStringList{"10", "5", "5", "10"} << "4.8" << "4.8";
+        QTest::newRow("negative density") << 16 << WorkedDimensions(CoreShape::Pq) << "-4.8" << "-11.9079";
+    }
+    void workedValues() {
+        QFETCH(int, shape);
+        QFETCH(QStringList, dimensions);
+        QFETCH(QString, density);
+        QFETCH(QString, shown);
+        Fixture f(shape);
+        f.Dimensions(dimensions);
+        f.Type({{12, density}});
+        f.Calculate();
+        QCOMPARE(f.errors, 0);
+        QCOMPARE(f.FrameValues(), FrameTexts(CoreShape(shape), dimensions));
+        QCOMPARE(f.Label(23)->text(), shown);
+    }
+
+    void failures() {
+        CheckFailures<Form6>(CoreShape::Pq, {{12, "4.8"}}, {23},
+                             {
+                                 {{12, ""}},
+                                 {{12, "4,8"}},
+                                 {{12, "1e300"}},  // weight too large for a float
+                             });
+    }
+};
+
+QTEST_MAIN(Form6Test)
+#include "form6_test.moc"

@@ -1,0 +1,113 @@
+#include <QGroupBox>
+#include <QtTest>
+
+#include "calculators/form8.hpp"
+#include "tests/shape_window_fixture.hpp"
+
+using namespace corecalc;
+using Fixture = ShapeWindowFixture<Form8>;
+
+class Form8Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowAndOwnControls() {
+        Fixture f(0);
+        QCOMPARE(f.window->objectName(), QStringLiteral("form8"));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("EE型磁芯扎数(EE core No. of turns for required AL value)"));
+        QCOMPARE(f.window->size(), QSize(642, 524));
+        QCOMPARE(f.Label(12)->text(), QStringLiteral("电感L(mH)： (inductance)"));
+        QCOMPARE(f.Label(12)->pos(), QPoint(8, 256));
+        QCOMPARE(f.Text(12)->geometry(), QRect(112, 256, 81, 25));
+        auto* frame = f.Child<QGroupBox>(QStringLiteral("Frame1"));
+        QVERIFY(frame);
+        QCOMPARE(frame->title(), QStringLiteral("选择知道的参数(choose)"));
+        QCOMPARE(frame->geometry(), QRect(256, 224, 249, 89));
+        QCOMPARE(f.Option(1)->parentWidget(), frame);
+        QCOMPARE(f.Option(1)->text(), QStringLiteral("知道磁导率Ue                (know magnetic conductivity)"));
+        QCOMPARE(f.Option(2)->text(), QStringLiteral("知道AL     (know AL)"));
+        QCOMPARE(f.Option(2)->pos(), QPoint(8, 48));
+        QCOMPARE(f.Option(2)->font().pointSizeF(), 10.5);
+        QCOMPARE(f.Text(13)->geometry(), QRect(544, 248, 81, 25));
+        QCOMPARE(f.Label(22)->text(), QStringLiteral("匝数N：         (No. of Turns)"));
+        QCOMPARE(f.Label(22)->pos(), QPoint(8, 432));
+        QCOMPARE(f.Label(23)->pos(), QPoint(272, 440));
+        QCOMPARE(f.Command(1)->pos(), QPoint(136, 480));
+        QVERIFY(f.Option(1)->isChecked());
+        QCOMPARE(f.Label(13)->text(), QStringLiteral("Ue："));
+        QVERIFY(f.Label(23)->text().isEmpty());
+    }
+
+    void theCaptionFollowsTheChoice() {
+        Fixture f(1);
+        f.Text(13)->setText(QStringLiteral("2000"));
+        f.Option(2)->click();
+        QCOMPARE(f.Label(13)->text(), QStringLiteral("AL："));
+        f.Option(1)->click();
+        QCOMPARE(f.Label(13)->text(), QStringLiteral("Ue："));
+        QCOMPARE(f.Text(13)->text(), QStringLiteral("2000"));
+    }
+
+    void workedValues_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("l");
+        QTest::addColumn<QString>("factor");
+        QTest::addColumn<QString>("shown");
+        // N is shown as it comes, not rounded to whole turns.
+        QTest::newRow("EE, know Ue") << 1 << 1 << "2.5" << "2000" << "17.51299";
+        QTest::newRow("EE, know AL") << 1 << 2 << "2.5" << "2000" << "35.35534";
+        QTest::newRow("EE, know Ue, the L of 10 turns") << 1 << 1 << "0.8151159" << "2000" << "10";
+        QTest::newRow("EE, know AL, the L of 10 turns") << 1 << 2 << "0.2" << "2000" << "10";
+        QTest::newRow("PQ, know AL") << 16 << 2 << "2.5" << "2000" << "35.35534";
+        // Le enters unrounded: rounded to a float it would show 15.6641.
+        QTest::newRow("EE, know Ue, Ue 2500") << 1 << 1 << "2.5" << "2500" << "15.66409";
+    }
+    void workedValues() {
+        QFETCH(int, shape);
+        QFETCH(int, option);
+        QFETCH(QString, l);
+        QFETCH(QString, factor);
+        QFETCH(QString, shown);
+        Fixture f(shape);
+        const QStringList dimensions = WorkedDimensions(CoreShape(shape));
+        f.Dimensions(dimensions);
+        f.Option(option)->click();
+        f.Type({{12, l}, {13, factor}});
+        f.Calculate();
+        QCOMPARE(f.errors, 0);
+        QCOMPARE(f.FrameValues(), FrameTexts(CoreShape(shape), dimensions));
+        QCOMPARE(f.Label(23)->text(), shown);
+    }
+
+    void failures() {
+        CheckFailures<Form8>(CoreShape::EeEf, {{12, "2.5"}, {13, "2000"}}, {23},
+                             {
+                                 {{12, "-2.5"}},  // root of a negative number
+                                 {{13, "-2000"}},
+                                 {{13, "0"}},     // Ue zero
+                                 {{13, ""}},
+                                 {{12, "2.5 "}, {13, "x"}},
+                             });
+    }
+
+    void failuresKnowingAl() {
+        Fixture f(1);
+        f.Dimensions(WorkedDimensions(CoreShape::EeEf));
+        f.Option(2)->click();
+        f.Type({{12, "2.5"}, {13, "2000"}});
+        f.Calculate();
+        QCOMPARE(f.Label(23)->text(), QStringLiteral("35.35534"));
+        const FieldTexts bad[] = {{{12, "-2.5"}}, {{12, "2.5"}, {13, "0"}}, {{13, "-2000"}}, {{13, "AL"}}};
+        int expected_errors = 0;
+        for (const FieldTexts& inputs : bad) {
+            f.Type(inputs);
+            f.Calculate();
+            QCOMPARE(f.errors, ++expected_errors);
+            QCOMPARE(f.Label(23)->text(), QStringLiteral("35.35534"));
+        }
+    }
+};
+
+QTEST_MAIN(Form8Test)
+#include "form8_test.moc"

@@ -1,0 +1,219 @@
+// The arithmetic of the shape calculators' own steps, from the stored
+// effective parameters of a core: worked values as the result labels show
+// them, rows where a rounding or a constant shows in the digits, round trips
+// and failures.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "calculators/core_loss_voltage.hpp"
+#include "calculators/effective_parameters.hpp"
+#include "calculators/permeability.hpp"
+#include "calculators/weight_density.hpp"
+#include "numbers/calculation_error.hpp"
+#include "numbers/number_text.hpp"
+#include "tests/worked_rows.hpp"
+
+using namespace corecalc;
+
+namespace {
+
+using K = KnownFactor;
+
+const EffectiveParameters& Core(CoreShape shape) {
+    static const auto kCores = [] {
+        std::array<EffectiveParameters, kShapeCount + 1> cores{};
+        for (const auto& row : corecalc::testing::kWorkedRows) {
+            cores[static_cast<size_t>(row.shape)] = ShapeEffectiveParameters(row.shape, row.fields);
+        }
+        return cores;
+    }();
+    return kCores[static_cast<size_t>(shape)];
+}
+// EE,EF 40, 28, 12, 20, 10, 17: Ae 240, Le 74, Ve 20800.
+const EffectiveParameters& Ee() { return Core(CoreShape::EeEf); }
+// PQ 20, 18, 9, 14, 6, 8, 12: Ae 63.585, Le 43.5, Ve 2480.812.
+const EffectiveParameters& Pq() { return Core(CoreShape::Pq); }
+
+struct Worked {
+    const char* what;
+    std::function<float()> calculate;
+    const char* shown;
+};
+
+struct Failing {
+    const char* what;
+    std::function<float()> calculate;
+};
+
+void ExpectShown(const Worked& c) { EXPECT_EQ(ResultText(c.calculate()), c.shown) << c.what; }
+void ExpectFails(const Failing& c) { EXPECT_THROW(c.calculate(), CalculationError) << c.what; }
+
+float Ue(const EffectiveParameters& core, const char* n, const char* l) {
+    return PermeabilityFromInductance(core, {.turns = n, .inductance = l}).ue;
+}
+float Al(const EffectiveParameters& core, const char* n, const char* l) {
+    return PermeabilityFromInductance(core, {.turns = n, .inductance = l}).al;
+}
+float L(const EffectiveParameters& core, K known, const std::string& n, const std::string& factor) {
+    return InductanceForTurns(core, known, {.turns = n, .factor = factor});
+}
+float N(const EffectiveParameters& core, K known, const std::string& l, const std::string& factor) {
+    return TurnsForInductance(core, known, {.inductance = l, .factor = factor});
+}
+
+TEST(Permeability, WorkedValues) {
+    const Worked cases[] = {
+        {"Ue from L", [] { return Ue(Ee(), "10", "2.5"); }, "6134.097"},
+        {"AL from L", [] { return Al(Ee(), "10", "2.5"); }, "25000"},
+        {"L knowing Ue", [] { return L(Ee(), K::Permeability, "10", "2000"); }, "0.8151159"},
+        {"L knowing AL", [] { return L(Ee(), K::InductanceFactor, "10", "2000"); }, "0.2"},
+        {"N knowing Ue", [] { return N(Ee(), K::Permeability, "2.5", "2000"); }, "17.51299"},
+        {"N knowing AL", [] { return N(Ee(), K::InductanceFactor, "2.5", "2000"); }, "35.35534"},
+        {"Ue from the L that Ue 2000 gives", [] { return Ue(Ee(), "10", "0.8151159"); }, "2000"},
+        {"AL from the same L", [] { return Al(Ee(), "10", "0.8151159"); }, "8151.159"},
+        {"N from the L that Ue 2000 gives", [] { return N(Ee(), K::Permeability, "0.8151159", "2000"); }, "10"},
+        {"N from the L that AL 2000 gives", [] { return N(Ee(), K::InductanceFactor, "0.2", "2000"); }, "10"},
+        {"fractional N", [] { return L(Ee(), K::InductanceFactor, "2.5", "2000"); }, "0.0125"},
+        {"negative L gives a negative Ue", [] { return Ue(Ee(), "-10", "-2.5"); }, "-6134.097"},
+        // Rows whose last digit tells the rules apart. Unrounded Le / 1000
+        // would show 1249.79 and 0.7760719; a rounded one in the turns
+        // formula 15.6641; μ0 as 4π × 1e-7 would show 920.1145.
+        {"Ue takes Le / 1000 as a float", [] { return Ue(Pq(), "33", "2.5"); }, "1249.789"},
+        {"L knowing Ue takes Le / 1000 as a float", [] { return L(Pq(), K::Permeability, "13", "2500"); },
+         "0.776072"},
+        {"N knowing Ue takes Le unrounded", [] { return N(Ee(), K::Permeability, "2.5", "2500"); }, "15.66409"},
+        {"μ0 is 1.256637e-06", [] { return Ue(Ee(), "20", "1.5"); }, "920.1146"},
+    };
+    for (const Worked& c : cases) ExpectShown(c);
+}
+
+TEST(Permeability, KnowingAlTheShapeDoesNotMatter) {
+    for (const auto& row : corecalc::testing::kWorkedRows) {
+        const EffectiveParameters& core = Core(row.shape);
+        EXPECT_EQ(ResultText(L(core, K::InductanceFactor, "10", "2000")), "0.2");
+        EXPECT_EQ(ResultText(N(core, K::InductanceFactor, "2.5", "2000")), "35.35534");
+        EXPECT_EQ(ResultText(Al(core, "10", "2.5")), "25000");
+    }
+}
+
+TEST(Permeability, RoundTripsThroughTheShownTexts) {
+    // Every shape: L for N turns from Ue or AL, then Ue, AL and N back from
+    // that L as shown. The shown texts have seven digits, so the way back
+    // agrees to six.
+    const auto six = [](float x) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.6g", static_cast<double>(x));
+        return std::string(buffer);
+    };
+    for (const auto& row : corecalc::testing::kWorkedRows) {
+        SCOPED_TRACE(std::string(CatalogueEntry(row.shape).english_name));
+        const EffectiveParameters& core = Core(row.shape);
+        const std::string from_ue = ResultText(L(core, K::Permeability, "25", "2300"));
+        const std::string from_al = ResultText(L(core, K::InductanceFactor, "25", "4700"));
+        EXPECT_EQ(six(PermeabilityFromInductance(core, {.turns = "25", .inductance = from_ue}).ue), "2300");
+        EXPECT_EQ(six(PermeabilityFromInductance(core, {.turns = "25", .inductance = from_al}).al), "4700");
+        EXPECT_EQ(six(N(core, K::Permeability, from_ue, "2300")), "25");
+        EXPECT_EQ(six(N(core, K::InductanceFactor, from_al, "4700")), "25");
+    }
+}
+
+TEST(Permeability, Failures) {
+    const EffectiveParameters no_path{.ae = 240, .le = 0, .ve = 0, .c1 = 0};
+    const EffectiveParameters negative_path{.ae = 240, .le = -74, .ve = -17760, .c1 = -0.3083333f};
+    const Failing cases[] = {
+        {"Ue, N zero", [] { return Ue(Ee(), "0", "2.5"); }},
+        {"AL, N zero", [] { return Al(Ee(), "0", "2.5"); }},
+        {"Ue, N and L zero", [] { return Ue(Ee(), "0", "0"); }},
+        {"Ue, N empty", [] { return Ue(Ee(), "", "2.5"); }},
+        {"Ue, L not a number", [] { return Ue(Ee(), "10", "2,5"); }},
+        {"AL beyond the float range", [] { return Al(Ee(), "1", "1e33"); }},
+        {"Ue beyond the float range", [] { return Ue(Ee(), "1", "1e34"); }},
+        {"L knowing Ue, Le zero", [&] { return L(no_path, K::Permeability, "10", "2000"); }},
+        {"L knowing Ue, Ue empty", [] { return L(Ee(), K::Permeability, "10", ""); }},
+        {"L knowing AL, N not a number", [] { return L(Ee(), K::InductanceFactor, "ten", "2000"); }},
+        {"L beyond the float range", [] { return L(Ee(), K::InductanceFactor, "1e20", "1e10"); }},
+        {"N knowing Ue, Ue zero", [] { return N(Ee(), K::Permeability, "2.5", "0"); }},
+        {"N knowing AL, AL zero", [] { return N(Ee(), K::InductanceFactor, "2.5", "0"); }},
+        {"N knowing Ue, negative L", [] { return N(Ee(), K::Permeability, "-2.5", "2000"); }},
+        {"N knowing AL, negative L", [] { return N(Ee(), K::InductanceFactor, "-2.5", "2000"); }},
+        {"N knowing AL, negative AL", [] { return N(Ee(), K::InductanceFactor, "2.5", "-2000"); }},
+        {"N knowing Ue, negative Le", [&] { return N(negative_path, K::Permeability, "2.5", "2000"); }},
+        {"N knowing Ue, L empty", [] { return N(Ee(), K::Permeability, "", "2000"); }},
+    };
+    for (const Failing& c : cases) ExpectFails(c);
+    // AL is about four times Ue on this core: AL alone fails here, and Ue
+    // and AL come together or not at all.
+    EXPECT_NO_THROW(EffectivePermeability(Ee(), 1, 1e33));
+}
+
+TEST(WeightDensity, WorkedValues) {
+    // ET 10, 5, 5, 10 has Ve exactly 1000.
+    static const EffectiveParameters kVe1000 = ShapeEffectiveParameters(CoreShape::Et, std::vector<float>{10, 5, 5, 10});
+    ASSERT_EQ(kVe1000.ve, 1000.0f);
+    const Worked cases[] = {
+        {"weight", [] { return CoreWeight(Pq(), "4.8"); }, "11.9079"},
+        {"density from that weight", [] { return CoreDensity(Pq(), "11.9079"); }, "4.800002"},
+        {"Ve 1000: weight is the density", [] { return CoreWeight(kVe1000, "4.8"); }, "4.8"},
+        {"Ve 1000: density is the weight", [] { return CoreDensity(kVe1000, "4.8"); }, "4.8"},
+        {"negative density", [] { return CoreWeight(Pq(), "-4.8"); }, "-11.9079"},
+    };
+    for (const Worked& c : cases) ExpectShown(c);
+}
+
+TEST(WeightDensity, Failures) {
+    const EffectiveParameters no_volume{.ae = 113.04f, .le = 59, .ve = 0, .c1 = 0.5219391f};
+    const Failing cases[] = {
+        {"weight, density empty", [] { return CoreWeight(Pq(), ""); }},
+        {"weight, density not a number", [] { return CoreWeight(Pq(), "4.8g"); }},
+        {"weight beyond the float range", [] { return CoreWeight(Pq(), "1e300"); }},
+        {"density, weight empty", [] { return CoreDensity(Pq(), ""); }},
+        {"density, Ve zero", [&] { return CoreDensity(no_volume, "12"); }},
+        {"density beyond the float range", [] { return CoreDensity(Pq(), "1e300"); }},
+    };
+    for (const Failing& c : cases) ExpectFails(c);
+}
+
+CoreLossResults Measure(const EffectiveParameters& core, const char* n, const char* l, const char* bm, const char* f,
+                        const char* weight) {
+    return CoreLossMeasurement(core, {.turns = n, .inductance = l, .flux_density = bm, .frequency = f, .weight = weight});
+}
+
+std::vector<std::string> Shown(const CoreLossResults& r) {
+    return {ResultText(r.ue), ResultText(r.al), ResultText(r.voltage), ResultText(r.density)};
+}
+
+TEST(CoreLossVoltage, WorkedValues) {
+    using S = std::vector<std::string>;
+    EXPECT_EQ(Shown(Measure(Pq(), "10", "1", "0.1", "100", "12")), S({"5444.083", "10000", "28.23174", "4.837127"}));
+    EXPECT_EQ(Shown(Measure(Pq(), "10", "1", "0.1", "100", "")), S({"5444.083", "10000", "28.23174", "0"}));
+    EXPECT_EQ(Shown(Measure(Pq(), "20", "2.5", "0.2", "50", "12")), S({"3402.552", "6250", "56.46348", "4.837127"}));
+    // Ue, AL and the density are those of the other windows.
+    const CoreLossResults r = Measure(Ee(), "10", "2.5", "0.1", "100", "11.9079");
+    EXPECT_EQ(r.ue, Ue(Ee(), "10", "2.5"));
+    EXPECT_EQ(r.al, Al(Ee(), "10", "2.5"));
+    EXPECT_EQ(r.density, CoreDensity(Ee(), "11.9079"));
+    // f is read as a float: 33.3 as a double would show 74.51741.
+    EXPECT_EQ(ResultText(Measure(Ee(), "7", "1", "0.3", "33.3", "").voltage), "74.5174");
+}
+
+TEST(CoreLossVoltage, Failures) {
+    const EffectiveParameters no_volume{.ae = 113.04f, .le = 59, .ve = 0, .c1 = 0.5219391f};
+    const std::function<CoreLossResults()> cases[] = {
+        [] { return Measure(Pq(), "0", "1", "0.1", "100", "12"); },       // N zero
+        [] { return Measure(Pq(), "", "1", "0.1", "100", "12"); },        // N empty
+        [] { return Measure(Pq(), "10", "", "0.1", "100", "12"); },       // L empty: needed for Ue
+        [] { return Measure(Pq(), "10", "1", "T", "100", "12"); },        // Bm not a number
+        [] { return Measure(Pq(), "10", "1", "0.1", "", "12"); },         // f empty
+        [] { return Measure(Pq(), "10", "1", "0.1", "1e39", "12"); },     // f beyond the float range
+        [] { return Measure(Pq(), "10", "1", "0.1", "100", " "); },       // a weight of one space
+        [] { return Measure(Pq(), "10", "1", "0.1", "100", "12 g"); },    // weight not a number
+        [&] { return Measure(no_volume, "10", "1", "0.1", "100", "12"); },  // Ve zero
+        [&] { return Measure(no_volume, "10", "1", "0.1", "100", ""); },    // Ve zero, no weight: 0 / 0
+        [] { return Measure(Pq(), "1e40", "1", "1", "100", "12"); },      // U beyond the float range
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_THROW(cases[i](), CalculationError) << "case " << i;
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// A shape calculator window under test on a fixed shape, with the error box
+// replaced by a counter, helpers to reach its controls by name, and the
+// check of what a failed Calculate leaves shown.
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QtTest>
+#include <utility>
+#include <vector>
+
+#include "calculators/effective_parameters.hpp"
+#include "calculators/shape_choice.hpp"
+#include "numbers/number_text.hpp"
+#include "tests/worked_rows.hpp"
+
+// Texts typed into fields, by field number: {{12, "10"}, {13, "2.5"}}.
+using FieldTexts = std::vector<std::pair<int, QString>>;
+
+// The dimension texts of a shape's worked row, each multiplied by scale.
+inline QStringList WorkedDimensions(corecalc::CoreShape shape, float scale = 1) {
+    for (const auto& row : corecalc::testing::kWorkedRows) {
+        if (row.shape != shape) continue;
+        QStringList texts;
+        for (float value : row.fields) texts << QString::number(value * scale);
+        return texts;
+    }
+    return {};
+}
+
+// What the frame shows for those dimensions: Ae, Le, Ve and C1.
+inline QStringList FrameTexts(corecalc::CoreShape shape, const QStringList& dimensions) {
+    std::vector<float> values;
+    for (const QString& text : dimensions) values.push_back(text.toFloat());
+    const corecalc::EffectiveParameters p = corecalc::ShapeEffectiveParameters(shape, values);
+    QStringList texts;
+    for (float value : {p.ae, p.le, p.ve, p.c1}) texts << QString::fromStdString(corecalc::ResultText(value));
+    return texts;
+}
+
+template <typename Window>
+struct ShapeWindowFixture {
+    explicit ShapeWindowFixture(corecalc::CoreShape shape) : ShapeWindowFixture(static_cast<int>(shape)) {}
+    explicit ShapeWindowFixture(int shape)
+        : choice(shape), window(new Window(choice, [this](QWidget*) { ++errors; })) {}
+    ~ShapeWindowFixture() { delete window.data(); }
+
+    template <typename T = QWidget>
+    T* Child(const QString& name) const {
+        return window->template findChild<T*>(name);
+    }
+    QLabel* Label(int n) const { return Child<QLabel>(QStringLiteral("Label%1").arg(n)); }
+    QLineEdit* Text(int n) const { return Child<QLineEdit>(QStringLiteral("Text%1").arg(n)); }
+    QPushButton* Command(int n) const { return Child<QPushButton>(QStringLiteral("Command%1").arg(n)); }
+    QRadioButton* Option(int n) const { return Child<QRadioButton>(QStringLiteral("Option%1").arg(n)); }
+
+    void Dimensions(const QStringList& texts) const {
+        for (int i = 0; i < texts.size(); ++i) Text(i + 1)->setText(texts[i]);
+    }
+    void Type(const FieldTexts& texts) const {
+        for (const auto& [n, text] : texts) Text(n)->setText(text);
+    }
+    QStringList Texts(const QList<int>& labels) const {
+        QStringList texts;
+        for (int n : labels) texts << Label(n)->text();
+        return texts;
+    }
+    QStringList FrameValues() const { return Texts({18, 19, 20, 21}); }
+    void Calculate() const { Command(1)->click(); }
+
+    // The names of the controls that Tab visits from the first dimension
+    // field, until the focus comes back round.
+    QStringList TabWalk() const {
+        window->show();
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window)) return {};
+        Text(1)->setFocus();
+        QStringList names{QStringLiteral("Text1")};
+        for (int i = 0; i < 64; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == Text(1)) break;
+            names << QApplication::focusWidget()->objectName();
+        }
+        return names;
+    }
+
+    corecalc::FixedShapeChoice choice;
+    int errors = 0;
+    QPointer<Window> window;
+};
+
+// What a failed Calculate leaves shown. After one good calculation on the
+// shape's worked dimensions, each bad set of the window's own inputs, typed
+// with other valid dimensions, brings the error box and leaves the four new
+// values of those dimensions shown and the window's own results as they
+// were. Then a dimension that is not a number, with the good own inputs,
+// brings the error box and leaves every label as it was. Field texts are
+// never changed.
+template <typename Window>
+void CheckFailures(corecalc::CoreShape shape, const FieldTexts& good, const QList<int>& results,
+                   const std::vector<FieldTexts>& bad) {
+    ShapeWindowFixture<Window> f(shape);
+    f.Dimensions(WorkedDimensions(shape));
+    f.Type(good);
+    f.Calculate();
+    QCOMPARE(f.errors, 0);
+    const QStringList own = f.Texts(results);
+    for (const QString& text : own) QVERIFY(!text.isEmpty());
+
+    const QStringList other = WorkedDimensions(shape, 2);
+    const QStringList other_values = FrameTexts(shape, other);
+    QVERIFY(other_values != f.FrameValues());
+    int expected_errors = 0;
+    for (const FieldTexts& inputs : bad) {
+        f.Dimensions(WorkedDimensions(shape));
+        f.Type(good);
+        f.Calculate();  // back to the first values
+        QCOMPARE(f.errors, expected_errors);
+        f.Dimensions(other);
+        f.Type(inputs);
+        f.Calculate();
+        QCOMPARE(f.errors, ++expected_errors);
+        QCOMPARE(f.FrameValues(), other_values);
+        QCOMPARE(f.Texts(results), own);
+        for (const auto& [n, text] : inputs) QCOMPARE(f.Text(n)->text(), text);
+    }
+
+    const QStringList values = f.FrameValues();
+    QStringList broken = other;
+    broken[0] = QStringLiteral("x");
+    f.Dimensions(broken);
+    f.Type(good);
+    f.Calculate();
+    QCOMPARE(f.errors, ++expected_errors);
+    QCOMPARE(f.FrameValues(), values);
+    QCOMPARE(f.Texts(results), own);
+    QCOMPARE(f.Text(1)->text(), QStringLiteral("x"));
+}
