@@ -4,7 +4,6 @@
 
 #include "calculators/permeability.hpp"
 #include "calculators/twips_layout.hpp"
-#include "numbers/number_text.hpp"
 
 namespace corecalc {
 
@@ -37,8 +36,9 @@ Form4::Form4(const ShapeChoice& choice, ErrorReporter report_error, QWidget* par
 
 void Form4::CalculateOwn(const EffectiveParameters& core) {
     // Both are computed before either is shown.
-    ShowResult(Label(23), EffectivePermeability(core, ParseDouble(Text(12)), ParseDouble(Text(13))));
-    ShowResult(Label(24), InductanceFactor(ParseDouble(Text(12)), ParseDouble(Text(13))));
+    const PermeabilityAndAl result = PermeabilityFromInductance(core, {.turns = Text(12), .inductance = Text(13)});
+    ShowResult(Label(23), result.ue);
+    ShowResult(Label(24), result.al);
 }
 
 }  // namespace corecalc

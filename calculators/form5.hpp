@@ -5,7 +5,7 @@
 
 namespace corecalc {
 
-// Inductance for specified turns: the inductance L (mH) of N turns on the
+// Inductance for a number of turns: the inductance L (mH) of N turns on the
 // chosen core, knowing either its Ue or its AL.
 class Form5 final : public ShapeCalculator {
     Q_OBJECT

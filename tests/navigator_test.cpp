@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <deque>
 
 #include "app/navigator.hpp"
@@ -311,6 +312,66 @@ private slots:
             }
             form3->close();
             Settle();
+        }
+    }
+
+    void everyRouteOpensItsShapeCalculator() {
+        struct Route {
+            int type;
+            std::deque<bool> answers;
+            std::vector<Question> asked;
+            int shape;
+            const char* window;
+            const char* title;
+        };
+        const Route routes[] = {
+            {2, {}, {}, 22, "Form4", "罐型 2磁芯磁导率和AL(GU2 core permeability and AL)"},
+            {2, {}, {}, 21, "Form4", "罐型 1磁芯磁导率和AL(GU 1 core permeability and AL)"},
+            {3, {true}, {Question::KnowUeOrAlForInductance}, 16, "Form5",
+             "PQ型磁芯电感(PQ core inductance for specified turns)"},
+            {4, {true}, {Question::KnowDensity}, 22, "form6", "罐型 2磁芯重量(GU 2 core weight)"},
+            {4, {false}, {Question::KnowDensity}, 1, "form7", "EE,EF型磁芯密度(EE,EF core density)"},
+            {5, {}, {}, 17, "form7", "RM 1型磁芯密度(RM 1 core density)"},
+            {6, {true}, {Question::KnowUeOrAlForTurns}, 1, "form8",
+             "EE,EF型磁芯匝数(EE,EF core No. of turns for required AL value)"},
+            {7, {}, {}, 12, "FORM9", "EFD2型磁芯电压(EFD2 core voltage)"},
+        };
+        bool by_button = true;
+        for (const Route& route : routes) {
+            Program p;
+            p.ChooseType(route.type);
+            p.questions.answers = route.answers;
+            Click("Form1", "Command1");
+            QCOMPARE(VisibleWindows(), QStringList({"Form2"}));
+            QVERIFY(p.questions.asked.empty());  // the chooser asks, after the shape is chosen
+            p.ChooseShape(route.shape);
+            Click("Form2", "Command1");
+            QCOMPARE(VisibleWindows(), QStringList({route.window}));
+            QCOMPARE(p.questions.asked, route.asked);
+            QWidget* calculator = Window(route.window);
+            QCOMPARE(calculator->windowTitle(), QString::fromUtf8(route.title));
+            // The calculator reads the shape from the hidden chooser.
+            const auto& row = *std::find_if(std::begin(corecalc::testing::kWorkedRows),
+                                            std::end(corecalc::testing::kWorkedRows),
+                                            [&](const auto& r) { return static_cast<int>(r.shape) == route.shape; });
+            for (size_t i = 0; i < row.fields.size(); ++i) {
+                calculator->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 1))->setText(QString::number(row.fields[i]));
+            }
+            Click(route.window, "Command1");
+            const EffectiveParameters ep = ShapeEffectiveParameters(row.shape, row.fields);
+            QCOMPARE(Control<QLabel>(route.window, "Label18")->text(), QString::fromStdString(ResultText(ep.ae)));
+            QCOMPARE(p.errors, 1);  // its own fields are still empty
+            if (by_button) {
+                Click(route.window, "Command2");
+            } else {
+                calculator->close();
+            }
+            by_button = !by_button;
+            Settle();
+            QCOMPARE(VisibleWindows(), QStringList({"Form1"}));
+            QVERIFY(!Window("Form2"));
+            QVERIFY(!Window(route.window));
+            QCOMPARE(p.navigator.MainWindow()->CalculationType(), route.type);
         }
     }
 

@@ -209,7 +209,7 @@ void Sheet::PutLetter(const std::string& letter, QPointF anchor, Side side) {
         case Side::Below: top_left = anchor + QPointF(-width / 2, kLetterGap); break;
         case Side::Left: top_left = anchor + QPointF(-kLetterGap - width, -cap / 2); break;
         case Side::Right: top_left = anchor + QPointF(kLetterGap, -cap / 2); break;
-        case Side::Beyond: top_left = anchor; break;
+        case Side::Beyond: top_left = anchor; break;  // not passed here: Dimension turns it into a side
     }
     const QPointF origin(top_left.x() - ink.left(), top_left.y() + cap);
     painter_.setPen(Qt::black);
@@ -242,18 +242,6 @@ void Sheet::DimV(double y1, double y2, double x, const std::string& letter, Ends
         Thin(QPointF(from + s * kExtensionGap, y), QPointF(x + s * kExtensionOvershoot, y));
     }
     Dimension(QPointF(x, y1), QPointF(x, y2), letter, place);
-}
-
-void Sheet::DimAligned(QPointF a, QPointF b, const std::string& letter, QPointF letter_centre) {
-    Arrow(a, b);
-    Arrow(b, a);
-    QPainterPath line(a);
-    line.lineTo(b);
-    Stroke(line, ThinPen(), "a dimension line");
-    const QFontMetricsF metrics(font_);
-    const double cap = metrics.capHeight();
-    const double width = metrics.tightBoundingRect(QString::fromStdString(letter)).width();
-    PutLetter(letter, letter_centre + QPointF(-width / 2, -cap / 2), Side::Beyond);
 }
 
 std::vector<std::string> Sheet::Collisions() const {

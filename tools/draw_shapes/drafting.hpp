@@ -21,8 +21,9 @@ inline constexpr int kSheetHeight = 210;
 
 // Where a dimension letter goes. For a horizontal dimension Above or Below
 // the line, for a vertical one Left or Right of it; `along` runs from 0 at
-// the first end to 1 at the second. With Beyond the letter sits on the line's
-// own level past the end named by `along` (0 or 1), after the arrow's tail.
+// the first end to 1 at the second. With Beyond the line runs on past the end
+// named by `along` (0 or 1) and the letter follows it there, for dimensions
+// too short or too crowded to hold their letter.
 enum class Side { Above, Below, Left, Right, Beyond };
 
 struct Place {
@@ -70,9 +71,6 @@ public:
     void DimH(double x1, double x2, double y, const std::string& letter, Ends ends, Place place = {});
     void DimV(double y1, double y2, double x, const std::string& letter, Ends ends,
               Place place = {Side::Left, 0.5});
-    // A dimension along any line (for example a diameter drawn through a
-    // plan view). No extension lines; the arrowheads touch the features.
-    void DimAligned(QPointF a, QPointF b, const std::string& letter, QPointF letter_centre);
 
     // The letters placed so far, in drawing order, repeated ones included.
     const std::vector<std::string>& Letters() const { return letters_; }

@@ -75,9 +75,14 @@ QString ReadmeText() {
            "written by the same program from the same table, so do not edit either by hand.\n"
            "To change a drawing, change `tools/draw_shapes/shapes.cpp` and regenerate:\n\n"
            "    cmake --build build --target shape_drawings\n\n"
-           "That builds the generator and runs it on this folder. The generator fails, and writes\n"
-           "nothing, when a drawing's letters differ from the catalogue's or a letter touches a line\n"
-           "or another letter. Letters are set in DejaVu Sans (Debian package fonts-dejavu-core).\n\n"
+           "That builds the generator and runs it on this folder, the same as\n\n"
+           "    QT_QPA_PLATFORM=offscreen build/tools/draw_shapes/draw_shapes image\n\n"
+           "Add `--preview DIR` to get each drawing also as a PNG three times enlarged, and a contact\n"
+           "sheet of all 22, for looking at. The generator fails, and writes nothing, when a drawing's\n"
+           "letters differ from the catalogue's or a letter touches a line or another letter. Letters\n"
+           "are set in DejaVu Sans (Debian package fonts-dejavu-core). The test `shape_pictures_test`\n"
+           "checks that every catalogue entry has its drawing here, 320 x 210, and that each table\n"
+           "below lists the shape's letters.\n\n"
            "All lengths are in mm. \"Half\" is one of the two identical halves of a core set; the\n"
            "formulas double a half where a set has two.\n";
     for (const corecalc::ShapeEntry& entry : corecalc::Catalogue()) {
@@ -88,6 +93,7 @@ QString ReadmeText() {
             << "| Letter | Measures |\n|---|---|\n";
         for (const auto& m : d->meanings) out << "| " << Q(m.letter) << " | " << Q(m.meaning) << " |\n";
         if (!d->note.empty()) out << "\n" << Q(d->note) << "\n";
+        if (!d->open.empty()) out << "\nLeft open by the formulas: " << Q(d->open) << "\n";
     }
     return text;
 }

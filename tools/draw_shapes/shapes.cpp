@@ -685,7 +685,8 @@ std::span<const ShapeDrawing> ShapeDrawings() {
           {"E", "height of the window in a half: from the leg ends down to the window floor"},
           {"F", "overall height of a half"}},
          "The volume is the outline of the pair, A wide and 2 × F high, less the window, B − C wide and 2 × E "
-         "high, times D; so E and F are the heights of one half."},
+         "high, times D; so E and F are heights of one half.",
+         {}},
         {"uf.jpg", "Front view of one U half, legs up, and its side view.", DrawUf,
          {{"A", "overall width of a half, across both legs"},
           {"B", "width of the gap between the legs"},
@@ -694,9 +695,11 @@ std::span<const ShapeDrawing> ShapeDrawings() {
           {"E", "depth of the gap: from the leg ends down to the yoke"},
           {"F", "overall height of a half"}},
          "Ae is C × D, the section of a leg. The volume is a half's outline A × F less its gap B × E, times D, "
-         "for two halves."},
+         "for two halves.",
+         {}},
         {"o.jpg", "Plan view of the ring and its section through the axis.", DrawO,
          {{"A", "outer diameter"}, {"B", "inner diameter"}, {"C", "height of the ring"}},
+         {},
          {}},
         {"uyf.jpg", "Front view of one half with its round legs up, and the plan onto the leg ends.", DrawUyf,
          {{"A", "overall length of a half, over both legs"},
@@ -706,9 +709,9 @@ std::span<const ShapeDrawing> ShapeDrawings() {
           {"E", "height of a leg above the yoke"},
           {"F", "overall height of a half"}},
          "A half is two round legs C across and E high on a yoke F − E thick and D wide, whose ends are half "
-         "discs under the legs (the term DiscArea(C) × (F − E)); the legs' axes are A − C apart. No formula "
-         "reads B; it is drawn where a data sheet of U cores gives the inner width, between the legs (A − 2 × C "
-         "on the drawn core)."},
+         "discs under the legs (the term DiscArea(C) × (F − E)); the legs' axes are A − C apart.",
+         "No formula reads B. It is drawn where a data sheet of U cores gives the inner width, between the "
+         "legs (A − 2 × C on the drawn core)."},
         {"ec.jpg", "Front view of one E half, legs up, and the plan onto the leg ends with the round centre leg.",
          DrawEc,
          {{"A", "overall width of a half"},
@@ -717,9 +720,9 @@ std::span<const ShapeDrawing> ShapeDrawings() {
           {"D", "depth of the outer legs and the back"},
           {"E", "height of the window in a half: from the leg ends down to the window floor"},
           {"F", "overall height of a half"}},
-         "The volume takes the outer legs as blocks (A − B) × D × E, so their inner faces are drawn flat. On a "
-         "core whose outer legs are hollowed round the centre leg, B is their distance through the centre "
-         "leg's axis."},
+         "The volume takes the outer legs as blocks (A − B) × D × E, so their inner faces are drawn flat.",
+         "Where the outer legs are hollowed round the centre leg, the formulas do not say where B is taken; "
+         "the table means the distance between the inner faces through the centre leg's axis."},
         {"ei.jpg", "Front view of the E with the I lifted off it, and the side view of both.", DrawEi,
          {{"A", "overall width"},
           {"B", "span between the inner faces of the two outer legs"},
@@ -729,7 +732,8 @@ std::span<const ShapeDrawing> ShapeDrawings() {
           {"F", "height of the E"},
           {"G", "thickness of the I"}},
          "The volume is the outline A wide and F + G high less the window (B − C) × E, times D: F is the E "
-         "alone and G the I alone. The I is drawn lifted off so that B and C can be dimensioned."},
+         "alone and G the I alone. The I is drawn lifted off so that B and C can be dimensioned.",
+         {}},
         {"eed.jpg", "Front view of one E half, legs up, and the plan onto the leg ends with the oval centre leg.",
          DrawEed,
          {{"A", "overall width of a half"},
@@ -740,8 +744,9 @@ std::span<const ShapeDrawing> ShapeDrawings() {
           {"F", "overall height of a half"},
           {"G", "length of the flat sides of the centre leg"}},
          "The centre-leg section is C × G plus a disc of diameter D − G: a leg C wide with flat sides G long and "
-         "round ends, D long in all. The formula takes the round ends as D − G across; on a true oval leg, as "
-         "drawn, that is C."},
+         "round ends, D long in all.",
+         "The formula takes the round ends as D − G across, not C; the two agree on a true oval leg, as drawn. "
+         "For a leg whose ends are not half circles the result is approximate."},
         {"ui.jpg", "Front view of the U with the I lifted off it, and the side view of both.", DrawUi,
          {{"A", "overall width, across both legs"},
           {"B", "width of the gap between the legs"},
@@ -751,15 +756,17 @@ std::span<const ShapeDrawing> ShapeDrawings() {
           {"F", "height of the U"},
           {"G", "thickness of the I"}},
          "Ae is C × D, the section of a leg. The volume is the outline A × (F + G) less the window B × E, "
-         "times D. The I is drawn lifted off so that B and C can be dimensioned."},
+         "times D. The I is drawn lifted off so that B and C can be dimensioned.",
+         {}},
         {"et.jpg", "Front view of one E half, legs up, and its side view.", DrawEt,
          {{"A", "overall width of a half"},
           {"B", "span between the inner faces of the two outer legs"},
           {"C", "width of the centre leg"},
           {"D", "depth of the core"}},
-         "The formulas ask for no height. The volume takes the mated pair as a square A × A less windows "
-         "B − C wide and B high, and the path length takes the window as B high; so a half is A / 2 high with "
-         "windows B / 2 deep, as drawn. A core of other proportions is computed as if it had these."},
+         "The volume takes the mated pair as a square A × A less windows B − C wide and B high, and the path "
+         "length takes the window as B high; so a half is A / 2 high with windows B / 2 deep, as drawn.",
+         "The formulas ask for no height, so the drawing gives the half's height and window depth no letter. "
+         "A core of other proportions is computed as if it had these."},
         {"ft.jpg", "Front view of the frame with its one window, and its side view.", DrawFt,
          {{"A", "overall width"},
           {"B", "width of the window"},
@@ -768,8 +775,9 @@ std::span<const ShapeDrawing> ShapeDrawings() {
           {"E", "height of the window"},
           {"F", "overall height"}},
          "A closed frame A × F with one window B × E. Ae is (F − E − C) × D, the section of the bar below the "
-         "window, so C is the other bar, above it. Which bar is which the formulas cannot tell; the drawing "
-         "puts C at the top."},
+         "window, so C is the other bar.",
+         "Which bar is C the formulas cannot tell; the drawing puts C at the top and the section Ae in the "
+         "bar below the window."},
         {"efd1.jpg", "Front view of one half, legs up, and the plan onto the leg ends with the notch in the back.",
          DrawEfd1,
          {{"A", "overall width of a half"},
@@ -784,10 +792,10 @@ std::span<const ShapeDrawing> ShapeDrawings() {
           {"H", "depth of the notch, from the front edge"}},
          "The volume of a half is the centre leg C × D × E, the outer legs (A − B) × D1 × E and the back "
          "A × D1 × (F − E), less a notch through the back of area B1 × H − (B1 − B2) × H: H deep, B1 wide at "
-         "the edge and B2 at its floor. That area equals B2 × H rather than the tapered notch's "
-         "(B1 + B2) ÷ 2 × H, so but for rounding B1 does not change the volume. The formulas do not place the "
-         "notch or the centre leg in the depth; the drawing puts the notch at the front edge and the leg "
-         "towards the rear."},
+         "the edge and B2 at its floor.",
+         "That area equals B2 × H, not the tapered notch's (B1 + B2) ÷ 2 × H, so but for rounding B1 does not "
+         "change the volume. The formulas do not place the notch or the centre leg in the depth; the drawing "
+         "puts the notch at the front edge and the leg towards the rear."},
         {"efd2.jpg", "As EFD1, with a tab D2 deep standing out of the rear edge of the back.", DrawEfd2,
          {{"A", "overall width of a half"},
           {"B", "span between the inner faces of the two outer legs"},
@@ -800,8 +808,9 @@ std::span<const ShapeDrawing> ShapeDrawings() {
           {"E", "height of the window in a half: from the leg ends down to the window floor"},
           {"F", "overall height of a half"},
           {"H", "depth of the notch, from the front edge"}},
-         "As EFD1, plus a block C wide and D2 deep through the back (the term + D2 × C × (F − E)). The formula "
-         "gives its size, not its place; the drawing shows it as a tab behind the centre leg."},
+         "As EFD1, plus a block C wide and D2 deep through the back (the term + D2 × C × (F − E)).",
+         "As for EFD1; and the formula gives the block's size, not its place: the drawing shows it as a tab "
+         "behind the centre leg."},
         {"efd3.jpg", "As EFD1, with a slot D2 deep cut into the rear edge of the back.", DrawEfd3,
          {{"A", "overall width of a half"},
           {"B", "span between the inner faces of the two outer legs"},
@@ -814,8 +823,9 @@ std::span<const ShapeDrawing> ShapeDrawings() {
           {"E", "height of the window in a half: from the leg ends down to the window floor"},
           {"F", "overall height of a half"},
           {"H", "depth of the notch, from the front edge"}},
-         "As EFD1, less a block C wide and D2 deep through the back (the term − D2 × C × (F − E)). The formula "
-         "gives its size, not its place; the drawing shows it as a slot behind the centre leg."},
+         "As EFD1, less a block C wide and D2 deep through the back (the term − D2 × C × (F − E)).",
+         "As for EFD1; and the formula gives the block's size, not its place: the drawing shows it as a slot "
+         "behind the centre leg."},
         {"epc1.jpg",
          "Front view of one half, legs up, and the plan onto the leg ends: shoulders behind the windows, and a "
          "passage and notch at the rear.",
@@ -830,11 +840,13 @@ std::span<const ShapeDrawing> ShapeDrawings() {
           {"F", "overall height of a half"},
           {"H", "depth of the notch in the back, from the rear edge"}},
          "Read from the volume of a half: the centre leg C × D × E; the outer legs (A − B) × D1 × E; "
-         "(B − B1) × (D1 − D) × E, two shoulders that fill the depth beside the centre leg between the outer "
+         "(B − B1) × (D1 − D) × E, two shoulders in the depth D1 − D behind the centre leg that join the outer "
          "legs but for a passage B1 wide; less DiscArea(B − B1) ÷ 2, drawn as a quarter-round face on each "
-         "shoulder of radius (B − B1) ÷ 2 about the corner of the passage; the back A × D1 × (F − E) less a notch B1 × H through it. The formula "
-         "subtracts that half disc as an area, not times a height. It does not place the passage; the drawing "
-         "puts it, and the notch, at the rear and the centre leg against the front edge."},
+         "shoulder of radius (B − B1) ÷ 2 about the corner of the passage; and the back A × D1 × (F − E) less a "
+         "notch B1 × H through it.",
+         "The whole layout is inferred from those terms: the formulas place neither the passage nor the notch, "
+         "and the drawing puts both at the rear, the centre leg against the front edge. The formula subtracts "
+         "the half disc as an area, not times a height."},
         {"epc2.jpg", "As EPC1, with the ends of the centre leg rounded.", DrawEpc2,
          {{"A", "overall width of a half"},
           {"B", "span between the inner faces of the two outer legs"},
@@ -845,7 +857,8 @@ std::span<const ShapeDrawing> ShapeDrawings() {
           {"E", "height of the window in a half: from the leg ends down to the window floor"},
           {"F", "overall height of a half"},
           {"H", "depth of the notch in the back, from the rear edge"}},
-         "As EPC1, but Ae is (C − D) × D + DiscArea(D): a centre leg C long and D wide with half-round ends."},
+         "As EPC1, but Ae is (C − D) × D + DiscArea(D): a centre leg C long and D wide with half-round ends.",
+         "As for EPC1."},
         {"pq.jpg", "Section of one half through the centre post, and the plan onto the leg ends.", DrawPq,
          {{"A", "overall width, across both legs"},
           {"B", "diameter of the circle of the legs' inner faces"},
@@ -855,8 +868,9 @@ std::span<const ShapeDrawing> ShapeDrawings() {
           {"F", "overall height of a half"},
           {"G", "opening between the legs at the front and rear edges"}},
          "G enters as a chord of the circle B (the angle whose sine is G ÷ B): the opening where the arcs of "
-         "the legs' inner faces meet the front and rear edges. On the drawn core G² + D² = B². The section is "
-         "taken along A, where the legs are thinnest."},
+         "the legs' inner faces meet the front and rear edges, so G² + D² = B² on the drawn core. The section "
+         "is taken along A, where the legs are thinnest.",
+         {}},
         {"rm1.jpg",
          "Plan onto the open side, section of one half through the post across the flats, and side view of the "
          "mated pair onto a flat face.",
@@ -873,8 +887,9 @@ std::span<const ShapeDrawing> ShapeDrawings() {
           {"I", "width of a slot between the wall tips"}},
          "The formulas take the outline as the rectangle H × G less four corner triangles (G − I) ÷ 2 by "
          "(H − H1) ÷ 2, and cut the cavity circle B with two chords I long and H apart; so the wall tips stand "
-         "on the cavity circle at the corners of the slots (I² + H² = B² on the drawn core). No formula uses "
-         "A; it is drawn as the height of the mated pair, which data sheets give."},
+         "on the cavity circle at the corners of the slots (I² + H² = B² on the drawn core).",
+         "No formula uses A. It is drawn as the height of the mated pair, a figure data sheets give and these "
+         "formulas need not (they take F, the half)."},
         {"rm2.jpg", "As RM 1 without the hole through the post.", DrawRm2,
          {{"A", "overall height of the mated pair (no formula uses it)"},
           {"B", "diameter of the cavity inside the walls"},
@@ -885,7 +900,8 @@ std::span<const ShapeDrawing> ShapeDrawings() {
           {"H", "width across the slotted sides, from wall tip to wall tip"},
           {"H1", "length of a flat outer face"},
           {"I", "width of a slot between the wall tips"}},
-         "As RM 1 with a solid post."},
+         "As RM 1 with a solid post.",
+         "As for RM 1."},
         {"ep.jpg", "Front view onto the open face, and the plan onto the open side.", DrawEp,
          {{"A", "overall width"},
           {"B", "diameter of the round cavity, and width of its channel to the open face"},
@@ -896,10 +912,11 @@ std::span<const ShapeDrawing> ShapeDrawings() {
           {"G", "distance from the post's axis to the open face"}},
          "The volume is the block 2 × D × A × F less the round cavity (DiscArea(B) − DiscArea(C)) × 2 × E and "
          "a channel 2 × G × B × E (less the post once more): a channel as wide as the cavity, running G from "
-         "the post's axis out to the open face."},
+         "the post's axis out to the open face.",
+         {}},
         {"pm.jpg",
          "Plan onto the open side, section of one half through the post and walls, and side view of the mated "
-         "pair at a slot.",
+         "pair into a slot.",
          DrawPm,
          {{"A", "outer diameter"},
           {"B", "diameter of the cavity inside the walls"},
@@ -913,7 +930,9 @@ std::span<const ShapeDrawing> ShapeDrawings() {
          "The chord angle is taken with G in the circle B, and the floor is DiscArea(B) less the two segments "
          "beyond chords G long and H apart: the slot walls stand G apart and meet the cavity where the floor's "
          "flat edges run (G² + H² = B² on the drawn core). The walls count as half of the ring between A and "
-         "B. No formula uses I; it is drawn as the height of the mated pair, which data sheets give."},
+         "B.",
+         "No formula uses I. It is drawn as the height of the mated pair, a figure data sheets give and these "
+         "formulas need not (they take F, the half)."},
         {"gu1.jpg", "Plan onto the open side with its two wire slots, and the section of one half through the post.",
          DrawGu1,
          {{"A", "outer diameter"},
@@ -925,8 +944,11 @@ std::span<const ShapeDrawing> ShapeDrawings() {
           {"G", "width of a wire slot"},
           {"H", "distance between the inner ends of the two slots"}},
          "The slots are taken out as G × (A − H) over the whole height F of each half: two slots G wide, cut "
-         "in from the outer diameter to H apart."},
-        {"gu2.jpg", "As pot core 1 without the hole through the post.", DrawGu2,
+         "in from the outer diameter to H apart.",
+         "The drawn slots reach a little past the wall into the floor (H below B), as wire slots do; the "
+         "formula then takes out the full height F also where a slot runs over the cavity, where there is "
+         "only floor."},
+        {"gu2.jpg", "As GU 1 without the hole through the post.", DrawGu2,
          {{"A", "outer diameter"},
           {"B", "diameter of the cavity inside the wall"},
           {"C", "diameter of the centre post"},
@@ -934,7 +956,8 @@ std::span<const ShapeDrawing> ShapeDrawings() {
           {"F", "overall height of a half"},
           {"G", "width of a wire slot"},
           {"H", "distance between the inner ends of the two slots"}},
-         "As pot core 1 with a solid post."},
+         "As GU 1 with a solid post.",
+         "As for GU 1."},
     };
     return drawings;
 }
