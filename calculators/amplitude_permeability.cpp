@@ -1,5 +1,6 @@
 #include "calculators/amplitude_permeability.hpp"
 
+#include "calculators/magnetic_constants.hpp"
 #include "numbers/number_text.hpp"
 #include "numbers/real.hpp"
 
@@ -7,8 +8,6 @@ namespace corecalc {
 
 namespace {
 
-// Form factor of a sine wave times 4: RMS voltage = 4.44 × f × N × Ae × Bpeak.
-constexpr double kSineVoltageFactor = 4.44;
 static_assert(4 * kSineVoltageFactor == 17.76, "4 × 4.44 is the double nearest to 17.76");
 
 Real Read(const std::string& text) { return ParseDouble(text); }
