@@ -1,0 +1,244 @@
+// Every window through the menu, with hostile texts in every field and every
+// button pressed; and the same trips made many times over, checking that
+// nothing is left behind.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QtTest>
+#include <deque>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "app/navigator.hpp"
+
+using namespace corecalc;
+
+namespace {
+
+class ScriptedQuestions final : public Questions {
+public:
+    bool Ask(QWidget*, Question) override {
+        const bool yes = answers.empty() ? false : answers.front();
+        if (!answers.empty()) answers.pop_front();
+        return yes;
+    }
+    std::deque<bool> answers;
+};
+
+// A route from the menu to one calculator window.
+struct Route {
+    int type;
+    std::deque<bool> answers;
+    const char* window;
+    bool through_chooser;
+};
+
+const Route kRoutes[] = {
+    {1, {}, "Form3", true},       {2, {}, "Form4", true},      {3, {true}, "Form5", true},
+    {4, {true}, "form6", true},   {4, {false}, "form7", true}, {6, {true}, "form8", true},
+    {7, {}, "FORM9", true},       {8, {true}, "form10", false}, {9, {}, "form11", false},
+    {10, {}, "form12", false},
+};
+
+QWidget* VisibleWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) return w;
+    }
+    return nullptr;
+}
+
+// Lets the event loop run, as it would between the user's clicks, and
+// discards the windows that have closed.
+void Settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct Program {
+    Program() : navigator(questions, [this](QWidget*) { ++errors; }) { navigator.Start(); }
+
+    // Opens the route's window and returns it; shape is used when the route
+    // passes through the chooser.
+    QWidget* Open(const Route& route, int shape) {
+        navigator.MainWindow()->findChild<QRadioButton*>(QStringLiteral("Option%1").arg(route.type))->setChecked(true);
+        questions.answers = route.answers;
+        navigator.MainWindow()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        if (route.through_chooser) {
+            Form2* chooser = navigator.Chooser();
+            chooser->findChild<QRadioButton*>(QStringLiteral("Option%1").arg(shape))->setChecked(true);
+            chooser->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        }
+        QWidget* window = VisibleWindow();
+        return window != nullptr && window->objectName() == QLatin1String(route.window) ? window : nullptr;
+    }
+
+    ScriptedQuestions questions;
+    int errors = 0;
+    Navigator navigator;
+};
+
+bool IsResultLabel(const QLabel* label) { return label->textInteractionFlags() & Qt::TextSelectableByMouse; }
+
+bool IsReturnButton(const QPushButton* button) { return button->text().contains(QStringLiteral("返回")); }
+
+const QString kHostile[] = {
+    QString(),
+    QStringLiteral(" "),
+    QStringLiteral("1e999"),
+    QStringLiteral("-1e999"),
+    QStringLiteral("-0"),
+    QStringLiteral("1,5"),
+    QStringLiteral("1.5.5"),
+    QString(400, QLatin1Char('9')),
+    QStringLiteral("0.") + QString(300, QLatin1Char('0')) + QStringLiteral("1"),
+    QStringLiteral("１２"),
+    QStringLiteral("π"),
+    QStringLiteral("磁芯"),
+    QStringLiteral("nan"),
+    QStringLiteral("inf"),
+    QStringLiteral("0x10"),
+    QStringLiteral("1e-46"),
+    QStringLiteral("3.4028236e38"),
+    QStringLiteral("\t5"),
+    QStringLiteral("  7  "),
+    QStringLiteral("0"),
+    QStringLiteral("12.5"),
+    QStringLiteral("-3"),
+    QStringLiteral("1e20"),
+};
+
+QString RandomText(std::mt19937& random) {
+    static const QString alphabet = QStringLiteral("0123456789.eE+- ,x");
+    std::uniform_int_distribution<int> length(0, 10), pick(0, static_cast<int>(alphabet.size()) - 1);
+    std::uniform_int_distribution<int> kind(0, 3);
+    if (kind(random) == 0) {
+        std::uniform_int_distribution<int> hostile(0, static_cast<int>(std::size(kHostile)) - 1);
+        return kHostile[hostile(random)];
+    }
+    if (kind(random) == 1) return QString::number(std::uniform_real_distribution<double>(0.5, 60)(random));
+    QString text;
+    for (int n = length(random); n > 0; --n) text += alphabet[pick(random)];
+    return text;
+}
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            status >> value;
+            return value;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+class RobustnessTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        Settle();
+        QVERIFY(VisibleWindow() == nullptr);
+    }
+
+    void hostileTextsNeverHurtAnyWindow() {
+        const QRegularExpression plain_number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+        std::mt19937 random(20261222);
+        Program program;
+        for (const Route& route : kRoutes) {
+            for (int shape : {1, 3, 12, 17, 22}) {
+                if (!route.through_chooser && shape != 1) continue;
+                QWidget* window = program.Open(route, shape);
+                QVERIFY2(window != nullptr, route.window);
+                const auto fields = window->findChildren<QLineEdit*>();
+                const auto labels = window->findChildren<QLabel*>();
+                QList<QAbstractButton*> presses;
+                for (QPushButton* b : window->findChildren<QPushButton*>()) {
+                    if (!IsReturnButton(b)) presses << b;
+                }
+                const auto options = window->findChildren<QRadioButton*>();
+                for (int round = 0; round < 60; ++round) {
+                    QStringList typed;
+                    for (QLineEdit* field : fields) {
+                        field->setText(RandomText(random));
+                        typed << field->text();
+                    }
+                    if (!options.isEmpty()) options[round % options.size()]->setChecked(true);
+                    for (QAbstractButton* button : presses) {
+                        QStringList before;
+                        for (QLabel* label : labels) before << label->text();
+                        const int errors_before = program.errors;
+                        button->click();
+                        const int reported = program.errors - errors_before;
+                        QVERIFY2(reported <= 1, qPrintable(window->objectName()));
+                        bool wrote = false;
+                        for (int i = 0; i < labels.size(); ++i) {
+                            if (!IsResultLabel(labels[i])) {
+                                QCOMPARE(labels[i]->text(), before[i]);  // captions never change on Calculate
+                                continue;
+                            }
+                            if (labels[i]->text() != before[i]) wrote = true;
+                            if (!labels[i]->text().isEmpty()) {
+                                QVERIFY2(plain_number.match(labels[i]->text()).hasMatch(),
+                                         qPrintable(window->objectName() + QLatin1Char(' ') + labels[i]->text()));
+                            }
+                        }
+                        // Either results, or the error box and nothing else.
+                        if (reported == 1 && wrote) {
+                            // Only the shape windows' frame values may stand
+                            // before a later step of the window fails.
+                            QVERIFY(route.through_chooser && route.type != 1);
+                        }
+                        for (int i = 0; i < fields.size(); ++i) QCOMPARE(fields[i]->text(), typed[i]);
+                    }
+                }
+                window->close();
+                Settle();
+                QCOMPARE(VisibleWindow(), program.navigator.MainWindow());
+            }
+        }
+    }
+
+    void manyTripsLeaveNothingBehind() {
+        Program program;
+        Settle();
+        const qsizetype widgets_at_start = QApplication::allWidgets().size();
+        long resident_after_warm_up = 0;
+        constexpr int kTrips = 500;
+        for (int trip = 0; trip < kTrips; ++trip) {
+            for (const Route& route : kRoutes) {
+                QWidget* window = program.Open(route, 1 + trip % kShapeCount);
+                QVERIFY2(window != nullptr, route.window);
+                for (QLineEdit* field : window->findChildren<QLineEdit*>()) field->setText(QStringLiteral("7"));
+                for (QPushButton* b : window->findChildren<QPushButton*>()) {
+                    if (!IsReturnButton(b)) b->click();
+                }
+                for (QPushButton* b : window->findChildren<QPushButton*>()) {
+                    if (IsReturnButton(b)) {
+                        b->click();
+                        break;
+                    }
+                }
+                Settle();
+                QCOMPARE(VisibleWindow(), program.navigator.MainWindow());
+                QCOMPARE(QApplication::allWidgets().size(), widgets_at_start);
+            }
+            if (trip == 20) resident_after_warm_up = ResidentKilobytes();
+        }
+        const long growth = ResidentKilobytes() - resident_after_warm_up;
+        qInfo("resident size after %d trips through every calculator: %+ld kB since trip 20", kTrips, growth);
+        // A gross leak only: a window kept alive per trip would be far more.
+        QVERIFY2(growth < 8 * 1024, qPrintable(QString::number(growth)));
+    }
+};
+
+QTEST_MAIN(RobustnessTest)
+#include "robustness_test.moc"
