@@ -164,7 +164,9 @@ void ShapeCalculator::Calculate() {
 
 void ShapeCalculator::CalculateOwn(const EffectiveParameters&) {}
 
-void ShapeCalculator::ShowResult(QLabel* label, float value) { label->setText(QString::fromStdString(ResultText(value))); }
+void ShapeCalculator::ShowResult(QLabel* label, float value) {
+    SetValueText(label, QString::fromStdString(ResultText(value)));
+}
 
 void ShapeCalculator::AddOwnControls(std::span<const ControlRow> rows) {
     BuildControls(this, rows);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "calculators/twips_layout.hpp"
 #include "numbers/calculation_error.hpp"
 #include "numbers/number_text.hpp"
 
@@ -18,7 +19,7 @@ StandAloneCalculator::StandAloneCalculator(ErrorReporter report_error, QWidget* 
 void StandAloneCalculator::ShowResult(QLabel* label, const std::function<float()>& calculate) {
     try {
         const float value = calculate();
-        label->setText(QString::fromStdString(ResultText(value)));
+        SetValueText(label, QString::fromStdString(ResultText(value)));
     } catch (const CalculationError&) {
         report_error_(this);
     }

@@ -122,6 +122,21 @@ QWidget* BuildControl(QWidget* parent, const ControlRow& row) {
     return widget;
 }
 
+void SetValueText(QLabel* label, const QString& text) {
+    static const char kOwnWidth[] = "ownWidth";
+    if (!label->property(kOwnWidth).isValid()) label->setProperty(kOwnWidth, label->width());
+    const int own = label->property(kOwnWidth).toInt();
+    const int needed = label->fontMetrics().horizontalAdvance(text) + 2;
+    const int room = label->parentWidget() != nullptr ? label->parentWidget()->width() - label->x() : needed;
+    const bool widened = needed > own;
+    label->setText(text);
+    label->resize(widened ? std::max(own, std::min(needed, room)) : own, label->height());
+    // Over its neighbours it needs a background of its own.
+    label->setAutoFillBackground(widened);
+    if (widened) label->raise();
+    label->setToolTip(widened ? text : QString());
+}
+
 void BuildControls(QWidget* parent, std::span<const ControlRow> rows) {
     for (const ControlRow& row : rows) {
         QWidget* holder = parent;

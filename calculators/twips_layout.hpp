@@ -5,6 +5,7 @@
 #include <QString>
 #include <span>
 
+class QLabel;
 class QWidget;
 
 namespace corecalc {
@@ -50,6 +51,13 @@ QWidget* BuildControl(QWidget* parent, const ControlRow& row);
 // Builds the controls in order; a control "in" a frame goes into the frame
 // built earlier under that name.
 void BuildControls(QWidget* parent, std::span<const ControlRow> rows);
+
+// Writes a result into a value label. A number too long for the label's
+// width (a huge or tiny value shown without exponent) widens the label to the
+// right over what stands beside it, up to the window's edge, with the whole
+// number as its tooltip; selecting the label copies every digit. A shorter
+// one gives it back its own width.
+void SetValueText(QLabel* label, const QString& text);
 
 // Makes a top-level window of a fixed client size with a close box and no
 // maximise or minimise button.

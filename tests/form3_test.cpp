@@ -119,6 +119,21 @@ private slots:
         QCOMPARE(f.Values(), before);
     }
 
+    void aLongNumberIsNotCutOff() {
+        Fixture f(3);
+        f.Type({"1e12", "1", "1e12"});  // Ve about 7.85e35 mm3: 36 digits
+        f.Command(1)->click();
+        QLabel* ve = f.Label(20);
+        QCOMPARE(ve->text().size(), 36);
+        QVERIFY(ve->width() > 96);
+        QCOMPARE(ve->geometry().right() < f.window->width(), true);
+        QCOMPARE(ve->toolTip(), ve->text());
+        // A short result gives the label back its own width.
+        f.Type({"10", "5", "3"});
+        f.Command(1)->click();
+        QCOMPARE(ve->width(), 96);
+    }
+
     void hiddenFieldsAreNeverRead() {
         Fixture f(3);  // O: three fields
         f.Type({"10", "5", "3", "x", "", "?"});
