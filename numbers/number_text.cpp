@@ -172,6 +172,12 @@ std::string ToPlainDecimal(float x) {
     return result;
 }
 
-std::string ResultText(float x) { return ToPlainDecimal(ParseSingle(GeneralNumberText(x))); }
+// Reading the seven-digit text back as a float and writing that float again
+// gives the same text for nearly every float. Just above 1E-38 and 1E+28,
+// though, floats lie further apart than a unit of the seventh digit, and
+// "1E+28" reads back to the float below, whose text is 9.999999E+27: the
+// label would show 9999999 followed by zeros for a value of 1.0000001E+28.
+// The label shows the seven digits of the value itself.
+std::string ResultText(float x) { return ToPlainDecimal(x); }
 
 }  // namespace corecalc

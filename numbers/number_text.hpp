@@ -25,8 +25,8 @@ std::string GeneralNumberText(float x);
 // A negative value is "-" followed by the text of its magnitude.
 std::string ToPlainDecimal(float x);
 
-// What a result label shows: the general text read back as a float, then
-// written as plain decimal.
+// What a result label shows: the seven significant digits of the value, as
+// plain decimal.
 std::string ResultText(float x);
 
 }  // namespace corecalc

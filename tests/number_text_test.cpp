@@ -121,4 +121,15 @@ TEST(NumberText, ResultTextAgreesWithPlainDecimalAcrossTheRange) {
     EXPECT_EQ(ResultText(12345678.9f), "12345680");
 }
 
+TEST(NumberText, ResultsShowTheValuesOwnDigitsWhereFloatsAreSparse) {
+    // Floats near 1e28 lie further apart than a unit of the seventh digit:
+    // "1E+28" reads back to the float below it, 9.999999E+27. The label still
+    // shows the value's own seven digits.
+    const float x = std::bit_cast<float>(0x6e013f3au);  // 1.0000001e28
+    EXPECT_EQ(GeneralNumberText(x), "1E+28");
+    EXPECT_EQ(GeneralNumberText(ParseSingle("1E+28")), "9.999999E+27");
+    EXPECT_EQ(ResultText(x), "1" + std::string(28, '0'));
+    EXPECT_EQ(ResultText(-x), "-1" + std::string(28, '0'));
+}
+
 }  // namespace

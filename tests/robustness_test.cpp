@@ -235,8 +235,11 @@ private slots:
         }
         const long growth = ResidentKilobytes() - resident_after_warm_up;
         qInfo("resident size after %d trips through every calculator: %+ld kB since trip 20", kTrips, growth);
+#ifndef __SANITIZE_ADDRESS__
         // A gross leak only: a window kept alive per trip would be far more.
+        // (AddressSanitizer holds freed memory back, so it is not measured there.)
         QVERIFY2(growth < 8 * 1024, qPrintable(QString::number(growth)));
+#endif
     }
 };
 

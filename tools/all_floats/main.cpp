@@ -3,12 +3,14 @@
 //
 //   - ResultText(x) equals ToPlainDecimal(x);
 //   - ParseSingle(GeneralNumberText(x)) is a float whose general text is the
-//     same seven digits (both fail, in one known way, at 16 values: see
-//     kKnownPlaces);
+//     same seven digits;
 //   - ToPlainDecimal(x) is a plain number: an optional "-", "0" or digits
 //     without a leading zero, then optionally "." and digits not ending in
 //     "0"; no exponent, no other character; and it reads back with
 //     ParseSingle to the same seven digits.
+//
+// Sixteen values, near 1e-38 and 1e28, break the two read-backs, all in one
+// way that is checked instead (see kKnownPlaces).
 //
 //   all_floats                 every finite pattern (about 4.28e9)
 //   all_floats --sample        every 4093rd pattern, and every pattern within
@@ -82,13 +84,12 @@ void Report(Tally& tally, uint32_t bits, const std::string& faults) {
 }
 
 // The two places where a seven-digit text does not read back to its own
-// digits, so that ResultText shows one unit less in the seventh digit than
-// ToPlainDecimal. 1E-38 and 1E+28 are nearer to the float below them than to
+// digits (which is why ResultText does not read its text back). 1E-38 and 1E+28 are nearer to the float below them than to
 // the one above, and that float's text is 9.999999E-39 (9.999999E+27): the
 // floats there lie further apart than a unit of the seventh digit (1.4e-45
 // against 1e-45 among the subnormals below 1e-38; 2^70 = 1.18e21 against 1e21
 // below 1e28). So the floats just above each power of ten, whose text is
-// "1E-38" ("1E+28"), are shown with the digits 9999999. The whole run finds
+// "1E-38" ("1E+28"), read back as 9.999999E-39 (9.999999E+27). The whole run finds
 // these and no others; both signs. A value here must deviate in exactly that
 // way.
 struct KnownPlace {
@@ -135,7 +136,7 @@ void Check(uint32_t bits, Tally& tally) {
     }
 
     if (const KnownPlace* place = KnownPlaceOf(bits)) {
-        constexpr unsigned kExpected = 1u << kResultDiffers | 1u << kGeneralReadBack | 1u << kPlainReadBack;
+        constexpr unsigned kExpected = 1u << kGeneralReadBack | 1u << kPlainReadBack;
         std::string expected_read_back = std::signbit(x) ? "-" : "";
         expected_read_back.append(place->read_back);
         if (found == kExpected && general_again == expected_read_back) {
@@ -182,7 +183,7 @@ std::vector<Chunk> SampleChunks(uint64_t stride) {
     AddRun(chunks, 0, (kPatternCount + stride - 1) / stride, stride);
     constexpr uint32_t kRadius = 2048;
     for (uint32_t sign : {0u, 0x80000000u}) {
-        AddWindow(chunks, sign, kRadius);                                       // zero and the subnormals
+        AddWindow(chunks, sign, kRadius);                                           // zero, the subnormals
         AddWindow(chunks, sign | std::bit_cast<uint32_t>(3.4028235e38f), kRadius);  // the largest float
         for (int e = -45; e <= 38; ++e) {
             const float power = std::strtof(("1e" + std::to_string(e)).c_str(), nullptr);
@@ -208,7 +209,7 @@ uint64_t PositiveNumber(const char* text) {
 
 int main(int argc, char** argv) {
     bool sample = false;
-    uint64_t stride = 4093;  // prime, so the sample meets every low mantissa bit pattern
+    uint64_t stride = 4093;  // odd and far from a power of two: the sample meets every exponent and low mantissa bit
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
