@@ -149,27 +149,31 @@ std::string GeneralNumberText(float x) {
     return text;
 }
 
+// The plain text follows from the seven digits and the exponent of the
+// general text: for X >= 0 the digits with zeros up to X + 1 places before
+// the point (which is where the exponent form of 1E+07 and up leaves them),
+// for X < 0 "0." and -X - 1 zeros before the digits.
 std::string ToPlainDecimal(float x) {
-    if (x < 0.0f) return "-" + ToPlainDecimal(-x);
-    const std::string g = GeneralNumberText(x);
-    const size_t n = g.size();
-    // The exponent is always the last two characters of the exponent form.
-    const auto exponent_of = [&] { return (g[n - 2] - '0') * 10 + (g[n - 1] - '0'); };
-    // The leading digit, then the digits after the "." of the exponent form.
-    const auto digit_string = [&] { return n == 5 ? g.substr(0, 1) : g.substr(0, 1) + g.substr(2, n - 6); };
-
-    std::string result;
-    if (static_cast<double>(x) >= 9999999.5) {
-        const int base = n == 5 ? 5 : 6;
-        const int zeros = base + exponent_of() - static_cast<int>(n);
-        result = digit_string() + std::string(static_cast<size_t>(zeros), '0');
-    } else if (n >= 4 && g[n - 3] == '-' && g[n - 4] == 'E') {
-        result = "0." + std::string(static_cast<size_t>(exponent_of() - 1), '0') + digit_string();
+    if (x == 0.0f) return "0";
+    const SevenDigits d = RoundToSevenDigits(x);
+    char buffer[64];  // at most "-0." with 44 zeros and 7 digits
+    char* out = buffer;
+    if (std::signbit(x)) *out++ = '-';
+    const int X = d.exponent;
+    if (X < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        for (int i = 0; i < -X - 1; ++i) *out++ = '0';
+        for (int i = 0; i < d.count; ++i) *out++ = d.digits[i];
     } else {
-        result = g;
+        const int before_point = X + 1;
+        for (int i = 0; i < before_point; ++i) *out++ = i < d.count ? d.digits[i] : '0';
+        if (d.count > before_point) {
+            *out++ = '.';
+            for (int i = before_point; i < d.count; ++i) *out++ = d.digits[i];
+        }
     }
-    if (!result.empty() && result[0] == '.') result.insert(result.begin(), '0');
-    return result;
+    return std::string(buffer, out);
 }
 
 // Reading the seven-digit text back as a float and writing that float again

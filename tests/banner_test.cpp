@@ -33,7 +33,6 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     BannerTest test;
     return QTest::qExec(&test, argc, argv);

@@ -6,7 +6,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${CORECALC_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(
-  g++ cmake ninja-build pkg-config
+  g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
   qt6-base-dev qt6-webengine-dev qt6-qpa-plugins libgl-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core xvfb xauth x11-utils
