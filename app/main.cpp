@@ -3,7 +3,7 @@
 #include "app/banner.hpp"
 #include "app/navigator.hpp"
 #include "app/questions.hpp"
-#include "bench/startup_report.hpp"
+#include "app/startup_report.hpp"
 #include "numbers/data_error_box.hpp"
 
 int main(int argc, char* argv[]) {
@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
     // set, one line on standard output at the first paint. Connected ahead of
     // the banner so that the report does not wait for the banner to load.
     if (qEnvironmentVariableIsSet("CORECALC_REPORT_STARTUP")) {
-        QObject::connect(main_window, &corecalc::Form1::FirstPainted, main_window, &corecalc::bench::ReportFirstPaint);
+        QObject::connect(main_window, &corecalc::Form1::FirstPainted, main_window, &corecalc::ReportFirstPaint);
     }
     QObject::connect(main_window, &corecalc::Form1::FirstPainted, main_window, [main_window] {
         corecalc::StartBanner(main_window->BannerArea(), QStringLiteral(CORECALC_BANNER_URL));

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "bench/startup_report.hpp"
+#include "app/startup_report.hpp"
 
 namespace {
 
@@ -16,7 +16,7 @@ protected:
         if (painted_) return;
         painted_ = true;
         // As the main window does: after this paint has reached the screen.
-        QTimer::singleShot(0, this, &corecalc::bench::ReportFirstPaint);
+        QTimer::singleShot(0, this, &corecalc::ReportFirstPaint);
     }
 
 private:

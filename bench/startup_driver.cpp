@@ -5,7 +5,7 @@
 // Each round starts every program once, in the order given, so that a slow
 // moment of the machine falls on all of them alike; one unmeasured round
 // warms the file cache first. A run takes the clock just before the program
-// is started and ends at its "first-paint" line (bench/startup_report.hpp):
+// is started and ends at its "first-paint" line (app/startup_report.hpp):
 // the difference is the time from process start, dynamic loading included,
 // to the window painted. At that moment the driver also grabs the screen and
 // counts the pixels that differ from the empty screen, to show that the
@@ -37,7 +37,7 @@
 #include <thread>
 #include <vector>
 
-#include "bench/startup_report.hpp"
+#include "app/startup_report.hpp"
 
 extern char** environ;
 
@@ -178,7 +178,7 @@ bool Run(Program& program, const Screen& screen, const std::vector<uint8_t>& emp
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     char* argv[] = {program.path.data(), nullptr};
 
-    const long long start_ns = corecalc::bench::MonotonicNs();
+    const long long start_ns = corecalc::MonotonicNs();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, program.path.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);

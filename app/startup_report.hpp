@@ -7,7 +7,7 @@
 #include <ctime>
 #include <unistd.h>
 
-namespace corecalc::bench {
+namespace corecalc {
 
 // Nanoseconds on CLOCK_MONOTONIC.
 inline long long MonotonicNs() {
@@ -52,4 +52,4 @@ inline void ReportFirstPaint() {
     std::fflush(stdout);
 }
 
-}  // namespace corecalc::bench
+}  // namespace corecalc
