@@ -13,7 +13,6 @@ namespace {
 
 using K = ControlKind;
 using T = Tint;
-constexpr int kFieldW = 1215, kFieldH = 375;
 constexpr int kButtonW = 2295, kButtonH = 495;
 constexpr double kHeading = 14.25;
 

@@ -14,7 +14,6 @@ namespace {
 
 using K = ControlKind;
 using T = Tint;
-constexpr int kFieldW = 1215, kFieldH = 375;
 
 // clang-format off
 const ControlRow kControls[] = {

@@ -11,7 +11,6 @@ namespace {
 
 using K = ControlKind;
 using T = Tint;
-constexpr int kFieldW = 1215, kFieldH = 375, kValueW = 1440, kLineH = 255;
 
 // clang-format off
 const ControlRow kOwnControls[] = {

@@ -15,9 +15,9 @@ using T = Tint;
 // clang-format off
 const ControlRow kOwnControls[] = {
     {"Label12", K::WrappedCaption, QStringLiteral("密度P： (Density)"), 6960, 3120, 1095, 495, T::Highlight},
-    {"Text12", K::TextBox, {}, 8160, 3120, 1215, 375},
+    {"Text12", K::TextBox, {}, 8160, 3120, kFieldW, kFieldH},
     {"Label13", K::WrappedCaption, QStringLiteral("重量ZL(g)： (Weight)"), 120, 5520, 1335, 495, T::Highlight},
-    {"Label23", K::Value, {}, 4080, 5640, 1440, 255},
+    {"Label23", K::Value, {}, 4080, 5640, kValueW, kLineH},
 };
 // clang-format on
 

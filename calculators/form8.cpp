@@ -12,7 +12,6 @@ namespace {
 
 using K = ControlKind;
 using T = Tint;
-constexpr int kFieldW = 1215, kFieldH = 375, kValueW = 1440, kLineH = 255;
 constexpr double kChoice = 10.5;
 
 // clang-format off

@@ -31,9 +31,7 @@ const ShapeWindowLayout kLayouts[] = {
 };
 // clang-format on
 
-constexpr int kFieldWidth = 1215, kFieldHeight = 375;
-constexpr int kCaptionWidth = 495, kLineHeight = 255;
-constexpr int kValueWidth = 1440;
+constexpr int kCaptionWidth = 495;
 constexpr int kButtonWidth = 2055, kButtonHeight = 495;
 constexpr int kFirstColumnLabelX = 5520, kSecondColumnLabelX = 7680, kFieldOffsetX = 480;
 constexpr int kRowTop = 240, kRowStep = 480;
@@ -72,8 +70,8 @@ void ShapeCalculator::BuildFrame(const ShapeWindowLayout& layout) {
         // Captions of A and B stand out in the title colour.
         const Tint tint = i < 2 ? Tint::ActiveTitle : Tint::Highlight;
         rows.push_back({kCaptionIds[i], ControlKind::Caption, Q(FieldCaption(kDefaultFieldLetters[static_cast<size_t>(i)])),
-                         x, y, kCaptionWidth, kLineHeight, tint});
-        rows.push_back({kFieldIds[i], ControlKind::TextBox, {}, x + kFieldOffsetX, y, kFieldWidth, kFieldHeight});
+                         x, y, kCaptionWidth, kLineH, tint});
+        rows.push_back({kFieldIds[i], ControlKind::TextBox, {}, x + kFieldOffsetX, y, kFieldW, kFieldH});
     }
 
     // Result block.
@@ -86,13 +84,13 @@ void ShapeCalculator::BuildFrame(const ShapeWindowLayout& layout) {
     rows.push_back({"Label16", ControlKind::Caption, QStringLiteral("Ve(mm3)：\n(Effective volume)"),
                      layout.right_caption_x, layout.ae_row_caption_y, 2175, 495, Tint::Highlight});
     rows.push_back({"Label17", ControlKind::Caption, QStringLiteral("C1："), layout.right_caption_x,
-                     layout.le_row_value_y, 495, kLineHeight, Tint::Highlight});
-    rows.push_back({"Label18", ControlKind::Value, {}, left_value_x, layout.ae_row_value_y, kValueWidth, kLineHeight});
-    rows.push_back({"Label19", ControlKind::Value, {}, left_value_x, layout.le_row_value_y, kValueWidth, kLineHeight});
-    rows.push_back({"Label20", ControlKind::Value, {}, layout.right_value_x, layout.ae_row_value_y, kValueWidth,
-                     kLineHeight});
-    rows.push_back({"Label21", ControlKind::Value, {}, layout.right_value_x, layout.le_row_value_y, kValueWidth,
-                     kLineHeight});
+                     layout.le_row_value_y, 495, kLineH, Tint::Highlight});
+    rows.push_back({"Label18", ControlKind::Value, {}, left_value_x, layout.ae_row_value_y, kValueW, kLineH});
+    rows.push_back({"Label19", ControlKind::Value, {}, left_value_x, layout.le_row_value_y, kValueW, kLineH});
+    rows.push_back({"Label20", ControlKind::Value, {}, layout.right_value_x, layout.ae_row_value_y, kValueW,
+                     kLineH});
+    rows.push_back({"Label21", ControlKind::Value, {}, layout.right_value_x, layout.le_row_value_y, kValueW,
+                     kLineH});
 
     rows.push_back({"Command1", ControlKind::Button, QStringLiteral("计算(Calculate)"), layout.calculate_x,
                      layout.calculate_y, kButtonWidth, kButtonHeight});

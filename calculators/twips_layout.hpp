@@ -14,6 +14,12 @@ namespace corecalc {
 // is 15 twips; Qt scales logical pixels for the screen.
 constexpr int Px(int twips) { return (twips + 7) / 15; }
 
+// Sizes shared by every window, in twips: a single-line text box, a result
+// label, one line of a 12 pt label.
+inline constexpr int kFieldW = 1215, kFieldH = 375;
+inline constexpr int kValueW = 1440;
+inline constexpr int kLineH = 255;
+
 // The interface font: "宋体", or an installed Song-style CJK font where it is
 // missing.
 QFont UiFont(double points = 12);
