@@ -108,12 +108,6 @@ int Form1::CalculationType() const {
     return 0;
 }
 
-void Form1::SetTypeAvailable(int type, bool available) {
-    QRadioButton* option = options_[static_cast<size_t>(type - 1)];
-    option->setEnabled(available);
-    if (!available && option->isChecked()) options_[0]->setChecked(true);
-}
-
 void Form1::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (!painted_) {

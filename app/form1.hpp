@@ -21,7 +21,6 @@ public:
 
     // The selected calculation type, 1-10.
     int CalculationType() const;
-    void SetTypeAvailable(int type, bool available);
 
     // The strip across the top where the banner page is shown.
     QWidget* BannerArea() const { return banner_; }

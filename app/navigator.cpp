@@ -18,7 +18,6 @@ namespace corecalc {
 
 Navigator::Navigator(Questions& questions, ErrorReporter report_error)
     : questions_(questions), report_error_(std::move(report_error)), main_(new Form1) {
-    for (int type = 1; type <= Form1::kTypeCount; ++type) main_->SetTypeAvailable(type, TypeAvailable(type));
     connect(main_, &Form1::OkClicked, this, &Navigator::MainOk);
     connect(main_, &Form1::HelpClicked, this, &Navigator::ShowAbout);
     connect(main_, &Form1::Closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -28,27 +27,6 @@ Navigator::~Navigator() {
     delete open_.data();
     delete chooser_.data();
     delete main_;
-}
-
-bool Navigator::IsBuilt(ShapeWindow) { return true; }
-
-bool Navigator::IsBuilt(StandAloneWindow) { return true; }
-
-bool Navigator::TypeAvailable(int type) {
-    using S = ShapeWindow;
-    switch (type) {
-        case 1: return IsBuilt(S::Form3);
-        case 2: return IsBuilt(S::Form4);
-        case 3: return IsBuilt(S::Form5) && IsBuilt(S::Form3);
-        case 4: return IsBuilt(S::Form6) && IsBuilt(S::Form7);
-        case 5: return IsBuilt(S::Form7);
-        case 6: return IsBuilt(S::Form8) && IsBuilt(S::Form3);
-        case 7: return IsBuilt(S::Form9);
-        case 8: return IsBuilt(StandAloneWindow::Form10) && IsBuilt(S::Form3);
-        case 9: return IsBuilt(StandAloneWindow::Form11);
-        case 10: return IsBuilt(StandAloneWindow::Form12);
-        default: return false;
-    }
 }
 
 void Navigator::Start() { main_->show(); }

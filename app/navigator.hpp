@@ -30,11 +30,6 @@ public:
     Form1* MainWindow() const { return main_; }
     Form2* Chooser() const { return chooser_; }
 
-    // Whether every window a calculation type can lead to exists yet.
-    static bool IsBuilt(ShapeWindow window);
-    static bool IsBuilt(StandAloneWindow window);
-    static bool TypeAvailable(int type);
-
     void Start();
 
 private:

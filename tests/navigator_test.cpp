@@ -95,8 +95,9 @@ private slots:
         QCOMPARE(p.navigator.MainWindow()->CalculationType(), 1);
         QCOMPARE(p.navigator.MainWindow()->windowTitle(), QStringLiteral("磁芯工坊磁芯计算器(Core Workshop Core Calculator)"));
         for (int type = 1; type <= Form1::kTypeCount; ++type) {
-            QCOMPARE(Control<QRadioButton>("Form1", QStringLiteral("Option%1").arg(type))->isEnabled(),
-                     Navigator::TypeAvailable(type));
+            auto* option = Control<QRadioButton>("Form1", QStringLiteral("Option%1").arg(type));
+            QVERIFY(option->isEnabled());
+            QCOMPARE(option->isChecked(), type == 1);
         }
         QVERIFY(Control<QWidget>("Form1", "WebBrowser1"));
         QVERIFY(Control<QWidget>("Form1", "Frame1"));
