@@ -23,17 +23,15 @@ Form2::Form2(QWidget* parent) : ProgramWindow(parent) {
          Tint::WindowText, 14.25},
     };
     // Filled column by column, six to a column.
-    static const std::array<QByteArray, kShapeCount> ids = [] {
-        std::array<QByteArray, kShapeCount> out;
-        for (int k = 0; k < kShapeCount; ++k) out[static_cast<size_t>(k)] = "Option" + QByteArray::number(k + 1);
-        return out;
-    }();
+    std::array<QByteArray, kShapeCount> ids;
     for (const ShapeEntry& entry : Catalogue()) {
         const int k = static_cast<int>(entry.shape) - 1;
+        QByteArray& id = ids[static_cast<size_t>(k)];
+        id = "Option" + QByteArray::number(k + 1);
         const std::string_view caption = entry.chooser_caption;
-        rows.push_back({ids[static_cast<size_t>(k)].constData(), ControlKind::Option,
-                         QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), kColumnX[k / kRows],
-                         kRowY[k % kRows], 1335, 255, Tint::WindowText, 12, "Frame1"});
+        rows.push_back({id.constData(), ControlKind::Option,
+                        QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), kColumnX[k / kRows],
+                        kRowY[k % kRows], 1335, 255, Tint::WindowText, 12, "Frame1"});
     }
     rows.push_back({"Command1", ControlKind::Button, QStringLiteral("确定(OK)"), 2040, 6120, 1935, 495});
     rows.push_back({"Command2", ControlKind::Button, QStringLiteral("返回(Return)"), 5280, 6120, 1935, 495});

@@ -75,7 +75,6 @@ Form10::Form10(ErrorReporter report_error, QWidget* parent) : StandAloneCalculat
                      13230, 8670);
     BuildControls(this, kControls);
     // A field stays above a caption that had to grow into its margin.
-    for (int n = 1; n <= 12; ++n) Field(n)->raise();
 
     connect(Command(1), &QPushButton::clicked, this, [this] {
         ShowResult(Label(15), [this] {

@@ -60,7 +60,6 @@ Form11::Form11(ErrorReporter report_error, QWidget* parent) : StandAloneCalculat
     SetUpFixedWindow(this, "form11", QStringLiteral("空心线圈的电感(low frequency inductance single hollow turn)"),
                      12015, 6975);
     BuildControls(this, kControls);
-    for (int n = 1; n <= 4; ++n) Field(n)->raise();
 
     for (int kind = 1; kind <= 3; ++kind) {
         QRadioButton* option = findChild<QRadioButton*>(QStringLiteral("Option%1").arg(kind + 1));

@@ -36,7 +36,6 @@ const ControlRow kControls[] = {
 Form12::Form12(ErrorReporter report_error, QWidget* parent) : StandAloneCalculator(std::move(report_error), parent) {
     SetUpFixedWindow(this, "form12", QStringLiteral("磁芯工作时的温升(temperature rise when core in use)"), 9780, 6000);
     BuildControls(this, kControls);
-    for (int n = 1; n <= 4; ++n) Field(n)->raise();
 
     connect(Command(1), &QPushButton::clicked, this, [this] {
         ShowResult(Label(6), [this] {

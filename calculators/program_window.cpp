@@ -2,8 +2,21 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace corecalc {
+
+QLineEdit* ProgramWindow::Field(int n) const { return findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
+
+std::string ProgramWindow::Text(int n) const { return Field(n)->text().toStdString(); }
+
+QLabel* ProgramWindow::Label(int n) const { return findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
+
+QPushButton* ProgramWindow::Command(int n) const {
+    return findChild<QPushButton*>(QStringLiteral("Command%1").arg(n));
+}
 
 void ProgramWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace corecalc {
 
@@ -18,6 +23,13 @@ signals:
     void Closed();
 
 protected:
+    // Controls by their identifiers: TextN, its text as typed (UTF-8),
+    // LabelN, CommandN.
+    QLineEdit* Field(int n) const;
+    std::string Text(int n) const;
+    QLabel* Label(int n) const;
+    QPushButton* Command(int n) const;
+
     virtual void ReturnPressed() {}
     virtual void EscapePressed() { close(); }
 

@@ -103,8 +103,6 @@ void ShapeCalculator::BuildFrame(const ShapeWindowLayout& layout) {
     for (int i = 0; i < kDimensionFieldCount; ++i) {
         fields_[static_cast<size_t>(i)] = findChild<QLineEdit*>(QString::fromLatin1(kFieldIds[i]));
         field_captions_[static_cast<size_t>(i)] = findChild<QLabel*>(QString::fromLatin1(kCaptionIds[i]));
-        // A field stays above a caption that had to grow into its margin.
-        fields_[static_cast<size_t>(i)]->raise();
     }
     for (int i = 0; i < 4; ++i) values_[static_cast<size_t>(i)] = findChild<QLabel*>(QStringLiteral("Label%1").arg(18 + i));
 
@@ -173,18 +171,11 @@ void ShapeCalculator::AddOwnControls(std::span<const ControlRow> rows) {
         if (row.kind != ControlKind::TextBox && row.kind != ControlKind::Option) continue;
         auto* control = findChild<QWidget*>(QString::fromLatin1(row.id));
         // A field stays above a caption that had to grow into its margin.
-        if (row.kind == ControlKind::TextBox) control->raise();
         setTabOrder(previous, control);
         previous = control;
     }
     setTabOrder(previous, calculate_);
     setTabOrder(calculate_, findChild<QPushButton*>(QStringLiteral("Command2")));
-}
-
-QLabel* ShapeCalculator::Label(int n) const { return findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
-
-std::string ShapeCalculator::Text(int n) const {
-    return findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n))->text().toStdString();
 }
 
 void ShapeCalculator::ReturnPressed() { calculate_->click(); }

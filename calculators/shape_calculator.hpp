@@ -48,8 +48,6 @@ public:
     // not yet written as it was.
     void Calculate();
 
-    QLineEdit* Field(int position) const { return fields_[static_cast<size_t>(position - 1)]; }
-
 protected:
     // The window's own inputs and results, after the four values are shown;
     // they use the stored floats, not the shown texts.
@@ -61,9 +59,6 @@ protected:
     // Builds the window's own controls. Its text boxes and options join the
     // Tab order in row order, after the dimension fields and before Calculate.
     void AddOwnControls(std::span<const ControlRow> rows);
-    // The window's own label LabelN, and the text of its field TextN as typed.
-    QLabel* Label(int n) const;
-    std::string Text(int n) const;
 
     // From a field, Return calculates.
     void ReturnPressed() override;

@@ -35,16 +35,6 @@ void StandAloneCalculator::SetFocusOrder(std::initializer_list<QWidget*> order) 
     if (!focus_order_.empty()) focus_order_.front()->setFocus();
 }
 
-QLineEdit* StandAloneCalculator::Field(int n) const { return findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
-
-std::string StandAloneCalculator::Text(int n) const { return Field(n)->text().toStdString(); }
-
-QLabel* StandAloneCalculator::Label(int n) const { return findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
-
-QPushButton* StandAloneCalculator::Command(int n) const {
-    return findChild<QPushButton*>(QStringLiteral("Command%1").arg(n));
-}
-
 void StandAloneCalculator::ReturnPressed() {
     auto focused = std::find(focus_order_.begin(), focus_order_.end(), focusWidget());
     if (focused == focus_order_.end()) return;

@@ -31,11 +31,6 @@ protected:
     // Sets the Tab order, first control first, and gives it the focus.
     void SetFocusOrder(std::initializer_list<QWidget*> order);
 
-    QLineEdit* Field(int n) const;    // TextN
-    std::string Text(int n) const;    // its text as typed, UTF-8
-    QLabel* Label(int n) const;       // LabelN
-    QPushButton* Command(int n) const;  // CommandN
-
     // From a field, Return presses the next button in the focus order.
     void ReturnPressed() override;
 

@@ -11,6 +11,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
+#include <vector>
 
 namespace corecalc {
 
@@ -138,12 +139,16 @@ void SetValueText(QLabel* label, const QString& text) {
 }
 
 void BuildControls(QWidget* parent, std::span<const ControlRow> rows) {
+    std::vector<QWidget*> text_boxes;
     for (const ControlRow& row : rows) {
         QWidget* holder = parent;
         if (row.in != nullptr) holder = parent->findChild<QWidget*>(QString::fromLatin1(row.in));
         Q_ASSERT(holder != nullptr);
-        BuildControl(holder, row);
+        QWidget* control = BuildControl(holder, row);
+        if (row.kind == ControlKind::TextBox) text_boxes.push_back(control);
     }
+    // Text boxes stay above any caption that had to grow into their margin.
+    for (QWidget* box : text_boxes) box->raise();
 }
 
 void SetUpFixedWindow(QWidget* window, const char* id, const QString& caption, int width_twips, int height_twips) {
