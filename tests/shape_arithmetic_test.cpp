@@ -13,6 +13,7 @@
 #include "calculators/weight_density.hpp"
 #include "numbers/calculation_error.hpp"
 #include "numbers/number_text.hpp"
+#include "tests/arithmetic_cases.hpp"
 #include "tests/worked_rows.hpp"
 
 using namespace corecalc;
@@ -36,19 +37,10 @@ const EffectiveParameters& Ee() { return Core(CoreShape::EeEf); }
 // PQ 20, 18, 9, 14, 6, 8, 12: Ae 63.585, Le 43.5, Ve 2480.812.
 const EffectiveParameters& Pq() { return Core(CoreShape::Pq); }
 
-struct Worked {
-    const char* what;
-    std::function<float()> calculate;
-    const char* shown;
-};
-
-struct Failing {
-    const char* what;
-    std::function<float()> calculate;
-};
-
-void ExpectShown(const Worked& c) { EXPECT_EQ(ResultText(c.calculate()), c.shown) << c.what; }
-void ExpectFails(const Failing& c) { EXPECT_THROW(c.calculate(), CalculationError) << c.what; }
+using corecalc::testing::ExpectFails;
+using corecalc::testing::ExpectShown;
+using corecalc::testing::Failing;
+using corecalc::testing::Worked;
 
 float Ue(const EffectiveParameters& core, const char* n, const char* l) {
     return PermeabilityFromInductance(core, {.turns = n, .inductance = l}).ue;

@@ -17,6 +17,7 @@
 #include "calculators/effective_parameters.hpp"
 #include "calculators/shape_choice.hpp"
 #include "numbers/number_text.hpp"
+#include "tests/window_fixture.hpp"
 #include "tests/worked_rows.hpp"
 
 // Texts typed into fields, by field number: {{12, "10"}, {13, "2.5"}}.
@@ -44,20 +45,16 @@ inline QStringList FrameTexts(corecalc::CoreShape shape, const QStringList& dime
 }
 
 template <typename Window>
-struct ShapeWindowFixture {
-    explicit ShapeWindowFixture(corecalc::CoreShape shape) : ShapeWindowFixture(static_cast<int>(shape)) {}
-    explicit ShapeWindowFixture(int shape)
-        : choice(shape), window(new Window(choice, [this](QWidget*) { ++errors; })) {}
-    ~ShapeWindowFixture() { delete window.data(); }
+struct ShapeWindowFixture : WindowFixture<Window> {
+    using WindowFixture<Window>::window;
+    using WindowFixture<Window>::Label;
+    using WindowFixture<Window>::Text;
+    using WindowFixture<Window>::Command;
 
-    template <typename T = QWidget>
-    T* Child(const QString& name) const {
-        return window->template findChild<T*>(name);
+    explicit ShapeWindowFixture(corecalc::CoreShape shape) : ShapeWindowFixture(static_cast<int>(shape)) {}
+    explicit ShapeWindowFixture(int shape) : choice(shape) {
+        window = new Window(choice, this->CountErrors());
     }
-    QLabel* Label(int n) const { return Child<QLabel>(QStringLiteral("Label%1").arg(n)); }
-    QLineEdit* Text(int n) const { return Child<QLineEdit>(QStringLiteral("Text%1").arg(n)); }
-    QPushButton* Command(int n) const { return Child<QPushButton>(QStringLiteral("Command%1").arg(n)); }
-    QRadioButton* Option(int n) const { return Child<QRadioButton>(QStringLiteral("Option%1").arg(n)); }
 
     void Dimensions(const QStringList& texts) const {
         for (int i = 0; i < texts.size(); ++i) Text(i + 1)->setText(texts[i]);
@@ -76,22 +73,11 @@ struct ShapeWindowFixture {
     // The names of the controls that Tab visits from the first dimension
     // field, until the focus comes back round.
     QStringList TabWalk() const {
-        window->show();
-        QApplication::setActiveWindow(window);
-        if (!QTest::qWaitForWindowActive(window)) return {};
-        Text(1)->setFocus();
-        QStringList names{QStringLiteral("Text1")};
-        for (int i = 0; i < 64; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            if (QApplication::focusWidget() == Text(1)) break;
-            names << QApplication::focusWidget()->objectName();
-        }
-        return names;
+        if (!this->ShowActive()) return {};
+        return this->TabWalkFrom(Text(1));
     }
 
     corecalc::FixedShapeChoice choice;
-    int errors = 0;
-    QPointer<Window> window;
 };
 
 // What a failed Calculate leaves shown. After one good calculation on the

@@ -10,24 +10,16 @@
 #include "calculators/temperature_rise.hpp"
 #include "numbers/calculation_error.hpp"
 #include "numbers/number_text.hpp"
+#include "tests/arithmetic_cases.hpp"
 
 using namespace corecalc;
 
 namespace {
 
-struct Worked {
-    const char* what;
-    std::function<float()> calculate;
-    const char* shown;
-};
-
-struct Failing {
-    const char* what;
-    std::function<float()> calculate;
-};
-
-void ExpectShown(const Worked& c) { EXPECT_EQ(ResultText(c.calculate()), c.shown) << c.what; }
-void ExpectFails(const Failing& c) { EXPECT_THROW(c.calculate(), CalculationError) << c.what; }
+using corecalc::testing::ExpectFails;
+using corecalc::testing::ExpectShown;
+using corecalc::testing::Failing;
+using corecalc::testing::Worked;
 
 TEST(AmplitudePermeability, WorkedValues) {
     const Worked cases[] = {
