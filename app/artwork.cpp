@@ -112,14 +112,20 @@ QPixmap LogoPicture(QSize size) {
     const qreal leg = w / 6;
     PaintCorePair(p, lower, upper, QRectF(upper.center().x() - leg * 1.9, upper.top() + h * 0.55, leg * 0.8, h * 0.95),
                   QRectF(upper.center().x() + leg * 1.1, upper.top() + h * 0.55, leg * 0.8, h * 0.95));
-    // The product's initials.
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(static_cast<int>(area.height() * 0.36));
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(area.width() * 0.54, 0, area.width() * 0.44, area.height()), Qt::AlignCenter,
-               QStringLiteral("CC"));
+    // The product's initials, two bold C's drawn as open rings: lettering
+    // from a font would load a second font family before the first paint.
+    const qreal letter = area.height() * 0.27, stroke = letter * 0.24, spacing = letter * 0.08;
+    const QRectF letters(area.width() * 0.54, 0, area.width() * 0.44, area.height());
+    p.setPen(QPen(Qt::white, stroke, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    qreal left = letters.center().x() - letter - spacing / 2;
+    for (int i = 0; i < 2; ++i, left += letter + spacing) {
+        // The ring's centre line, so that the stroke's outer edge is the letter's box.
+        const QRectF ring = QRectF(left, letters.center().y() - letter / 2, letter, letter)
+                                .adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
+        // Open to the right: from 45 degrees round through the left to 315.
+        p.drawArc(ring, 45 * 16, 270 * 16);
+    }
     return pixmap;
 }
 

@@ -12,9 +12,8 @@ int main(int argc, char* argv[]) {
     // No application display name: window titles must read exactly as captioned.
     // The program ends with the main window, not with the last visible one.
     app.setQuitOnLastWindowClosed(false);
-    // Every window shows the program's mark; the desktop matches the windows
-    // to the installed desktop entry by its name.
-    app.setWindowIcon(corecalc::ProgramIcon());
+    // The desktop matches the windows to the installed desktop entry by its
+    // name.
     QGuiApplication::setDesktopFileName(QStringLiteral(CORECALC_APP_ID));
 
     corecalc::MessageBoxQuestions questions;
@@ -27,6 +26,10 @@ int main(int argc, char* argv[]) {
         QObject::connect(main_window, &corecalc::Form1::FirstPainted, main_window, &corecalc::ReportFirstPaint);
     }
     QObject::connect(main_window, &corecalc::Form1::FirstPainted, main_window, [main_window] {
+        // Every window shows the program's mark. Set once the main window is
+        // on the screen: the window system takes the mark at each of its
+        // sizes, painted fresh, and the main window takes it up at once.
+        QGuiApplication::setWindowIcon(corecalc::ProgramIcon());
         corecalc::StartBanner(main_window->BannerArea(), QStringLiteral(CORECALC_BANNER_URL));
     });
     navigator.Start();

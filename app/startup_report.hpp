@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <unistd.h>
 
@@ -46,10 +48,14 @@ inline double MillisecondsSinceProcessStart() {
 
 // "first-paint monotonic_ns=N since_start_ms=M": the driver subtracts its own
 // clock reading taken just before it started the process; M is for a person
-// running the program by hand.
+// running the program by hand. With CORECALC_REPORT_STARTUP=quit the process
+// ends right after the line, so that a profiler run (bench/startup_instructions.sh)
+// counts the start and nothing after it.
 inline void ReportFirstPaint() {
     std::printf("first-paint monotonic_ns=%lld since_start_ms=%.0f\n", MonotonicNs(), MillisecondsSinceProcessStart());
     std::fflush(stdout);
+    const char* mode = std::getenv("CORECALC_REPORT_STARTUP");
+    if (mode != nullptr && std::strcmp(mode, "quit") == 0) std::_Exit(0);
 }
 
 }  // namespace corecalc

@@ -1,8 +1,9 @@
 #!/bin/bash
 # Every benchmark of bench/, medians only: the core, one Calculate click
 # through Form3, the library window (opening, a filter keystroke), then
-# start-up and memory (bench/startup.sh, under a private
-# Xvfb). It reports figures and never fails on them.
+# start-up and memory (bench/startup.sh, under a private Xvfb) and the
+# instructions to the first paint (bench/startup_instructions.sh). It reports
+# figures and never fails on them.
 #
 #   bench/run.sh            CORECALC_BUILD (build) and CORECALC_NOBANNER_BUILD
 #                           (build-nobanner) name the build folders.
@@ -29,3 +30,11 @@ QT_QPA_PLATFORM=offscreen QT_QPA_FONTDIR=/usr/share/fonts \
 echo
 echo "== start-up and memory, Xvfb"
 bench/startup.sh --runs 20 --memory-runs 5 --settle 3 2>/dev/null
+
+echo
+echo "== start-up in instructions, callgrind, Xvfb"
+if command -v valgrind >/dev/null; then
+  bench/startup_instructions.sh
+else
+  echo "valgrind is not installed: left out"
+fi
