@@ -13,25 +13,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${CORECALC_BUILD:-build}
-nobanner=${CORECALC_NOBANNER_BUILD:-build-nobanner}
 command -v valgrind >/dev/null || { echo "valgrind is not installed (apt-get install valgrind)" >&2; exit 1; }
+source bench/startup_common.sh
 
 cmake --build "$build" --target floor_window label_floor_window >/dev/null
-if [ ! -f "$nobanner/CMakeCache.txt" ]; then
-  cmake -S . -B "$nobanner" -G Ninja -DCORECALC_WITH_BANNER=OFF >/dev/null
-fi
-cmake --build "$nobanner" --target corecalc >/dev/null
-
+build_nobanner_corecalc
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-export DISPLAY=":$(head -n 1 "$work/display")"
-export QT_QPA_PLATFORM=xcb CORECALC_REPORT_STARTUP=quit
+start_private_display "$work"
+export CORECALC_REPORT_STARTUP=quit
 
 # Prints the instructions of the program's own process (not of helpers it
 # forks, such as a D-Bus launcher in a session without a bus).
@@ -39,8 +28,8 @@ count() {
   local log="$work/valgrind.log"
   valgrind --tool=callgrind --callgrind-out-file="$work/cg.%p" "$1" >"$work/out" 2>"$log" || true
   if ! grep -q first-paint "$work/out"; then
-    echo "$1 did not paint under valgrind; its log: $log" >&2
-    trap - EXIT
+    echo "$1 did not paint under valgrind; the end of its log:" >&2
+    tail -n 20 "$log" >&2
     exit 1
   fi
   local pid
