@@ -2,16 +2,16 @@
 
 #include <array>
 
-#include "calculators/windows/form10.hpp"
-#include "calculators/windows/form11.hpp"
-#include "calculators/windows/form12.hpp"
-#include "calculators/windows/form3.hpp"
-#include "calculators/windows/form4.hpp"
-#include "calculators/windows/form5.hpp"
-#include "calculators/windows/form6.hpp"
-#include "calculators/windows/form7.hpp"
-#include "calculators/windows/form8.hpp"
-#include "calculators/windows/form9.hpp"
+#include "windows/calculators/form10.hpp"
+#include "windows/calculators/form11.hpp"
+#include "windows/calculators/form12.hpp"
+#include "windows/calculators/form3.hpp"
+#include "windows/calculators/form4.hpp"
+#include "windows/calculators/form5.hpp"
+#include "windows/calculators/form6.hpp"
+#include "windows/calculators/form7.hpp"
+#include "windows/calculators/form8.hpp"
+#include "windows/calculators/form9.hpp"
 #include "shapes/keyed_rows.hpp"
 
 namespace corecalc {

@@ -5,8 +5,8 @@
 
 #include <span>
 
-#include "calculators/windows/shape_windows.hpp"
-#include "numbers/windows/data_error_box.hpp"
+#include "windows/calculators/shape_windows.hpp"
+#include "windows/base/data_error_box.hpp"
 
 namespace corecalc {
 

@@ -9,7 +9,7 @@
 
 #include "app/artwork.hpp"
 #include "app/product.hpp"
-#include "window_base/twips_layout.hpp"
+#include "windows/base/twips_layout.hpp"
 #include "shapes/keyed_rows.hpp"
 
 namespace corecalc {

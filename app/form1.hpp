@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_base/program_window.hpp"
+#include "windows/base/program_window.hpp"
 #include <array>
 
 #include "app/routes.hpp"

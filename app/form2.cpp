@@ -4,8 +4,8 @@
 #include <QRadioButton>
 #include <vector>
 
-#include "window_base/twips_layout.hpp"
-#include "window_base/utf8_text.hpp"
+#include "windows/base/twips_layout.hpp"
+#include "windows/base/utf8_text.hpp"
 
 namespace corecalc {
 

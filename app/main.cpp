@@ -7,7 +7,7 @@
 #if defined(__linux__)
 #include "app/startup_report.hpp"
 #endif
-#include "numbers/windows/data_error_box.hpp"
+#include "windows/base/data_error_box.hpp"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -3,12 +3,12 @@
 #include <QApplication>
 
 #include "app/form13.hpp"
-#include "calculators/windows/air_gap_window.hpp"
-#include "calculators/windows/core_loss_window.hpp"
-#include "materials/windows/materials_window.hpp"
-#include "standard_cores/windows/core_library_window.hpp"
-#include "calculators/windows/shape_calculator.hpp"
-#include "calculators/windows/stand_alone_calculator.hpp"
+#include "windows/calculators/air_gap_window.hpp"
+#include "windows/calculators/core_loss_window.hpp"
+#include "windows/library/materials_window.hpp"
+#include "windows/library/core_library_window.hpp"
+#include "windows/calculators/shape_calculator.hpp"
+#include "windows/calculators/stand_alone_calculator.hpp"
 
 namespace corecalc {
 

@@ -8,7 +8,7 @@
 #include "app/form1.hpp"
 #include "app/form2.hpp"
 #include "app/questions.hpp"
-#include "numbers/windows/data_error_box.hpp"
+#include "windows/base/data_error_box.hpp"
 #include "app/routes.hpp"
 #include "shapes/catalogue.hpp"
 #include "standard_cores/standard_core.hpp"

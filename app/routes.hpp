@@ -6,7 +6,7 @@
 
 #include "app/calculator_windows.hpp"
 #include "app/questions.hpp"
-#include "calculators/windows/shape_windows.hpp"
+#include "windows/calculators/shape_windows.hpp"
 #include "shapes/keyed_rows.hpp"
 
 namespace corecalc {

@@ -12,7 +12,7 @@
 #ifdef CORECALC_FLOOR_LABEL
 #include <QLabel>
 
-#include "window_base/twips_layout.hpp"
+#include "windows/base/twips_layout.hpp"
 #endif
 
 namespace {

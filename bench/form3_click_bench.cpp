@@ -10,7 +10,7 @@
 #include <chrono>
 #include <memory>
 
-#include "calculators/windows/form3.hpp"
+#include "windows/calculators/form3.hpp"
 #include "calculators/shape_choice.hpp"
 
 namespace {

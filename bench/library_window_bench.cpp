@@ -13,8 +13,8 @@
 #include <chrono>
 #include <memory>
 
-#include "standard_cores/windows/core_library_window.hpp"
-#include "standard_cores/windows/standard_size_box.hpp"
+#include "windows/library/core_library_window.hpp"
+#include "windows/library/standard_size_box.hpp"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <QtTest>
 
 #include "app/form1.hpp"
-#include "calculators/windows/air_gap_window.hpp"
+#include "windows/calculators/air_gap_window.hpp"
 #include "standard_cores/library.hpp"
-#include "standard_cores/windows/core_library_window.hpp"
-#include "standard_cores/windows/standard_size_box.hpp"
+#include "windows/library/core_library_window.hpp"
+#include "windows/library/standard_size_box.hpp"
 #include "tests/cli_runner.hpp"
 #include "tests/program_fixture.hpp"
 #include "tests/test_main.hpp"
-#include "window_base/twips_layout.hpp"
+#include "windows/base/twips_layout.hpp"
 
 using namespace corecalc;
 using W = AirGapWindow;

@@ -22,14 +22,14 @@
 #include "app/calculator_windows.hpp"
 #include "calculators/effective_parameters.hpp"
 #include "calculators/shape_choice.hpp"
-#include "calculators/windows/shape_calculator.hpp"
-#include "calculators/windows/shape_windows.hpp"
-#include "calculators/windows/stand_alone_calculator.hpp"
+#include "windows/calculators/shape_calculator.hpp"
+#include "windows/calculators/shape_windows.hpp"
+#include "windows/calculators/stand_alone_calculator.hpp"
 #include "numbers/number_text.hpp"
 #include "tests/modal_watchdog.hpp"
 #include "tests/test_main.hpp"
 #include "tests/worked_rows.hpp"
-#include "window_base/value_label.hpp"
+#include "windows/base/value_label.hpp"
 
 using namespace corecalc;
 

@@ -15,12 +15,12 @@
 #include <QtTest>
 
 #include "calculators/standard_core_figures.hpp"
-#include "standard_cores/windows/core_library_model.hpp"
-#include "standard_cores/windows/core_library_window.hpp"
-#include "standard_cores/windows/field_figures_panel.hpp"
-#include "calculators/windows/form3.hpp"
-#include "standard_cores/windows/standard_size_box.hpp"
-#include "window_base/utf8_text.hpp"
+#include "windows/library/core_library_model.hpp"
+#include "windows/library/core_library_window.hpp"
+#include "windows/library/field_figures_panel.hpp"
+#include "windows/calculators/form3.hpp"
+#include "windows/library/standard_size_box.hpp"
+#include "windows/base/utf8_text.hpp"
 #include "numbers/calculation_error.hpp"
 #include "numbers/number_text.hpp"
 #include "shapes/iec60205.hpp"

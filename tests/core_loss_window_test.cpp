@@ -14,17 +14,17 @@
 #include "app/form1.hpp"
 #include "calculators/core_loss.hpp"
 #include "calculators/standard_core_figures.hpp"
-#include "calculators/windows/air_gap_window.hpp"
-#include "calculators/windows/core_loss_window.hpp"
+#include "windows/calculators/air_gap_window.hpp"
+#include "windows/calculators/core_loss_window.hpp"
 #include "materials/lookup.hpp"
 #include "numbers/number_text.hpp"
 #include "standard_cores/library.hpp"
-#include "standard_cores/windows/standard_size_box.hpp"
+#include "windows/library/standard_size_box.hpp"
 #include "cli/json.hpp"
 #include "tests/cli_runner.hpp"
 #include "tests/program_fixture.hpp"
 #include "tests/test_main.hpp"
-#include "window_base/twips_layout.hpp"
+#include "windows/base/twips_layout.hpp"
 
 using namespace corecalc;
 using W = CoreLossWindow;

@@ -2,7 +2,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "calculators/windows/form10.hpp"
+#include "windows/calculators/form10.hpp"
 #include "stand_alone_fixture.hpp"
 #include "tests/test_main.hpp"
 

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "calculators/windows/form12.hpp"
+#include "windows/calculators/form12.hpp"
 #include "stand_alone_fixture.hpp"
 #include "tests/test_main.hpp"
 

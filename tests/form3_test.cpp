@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "calculators/windows/form3.hpp"
-#include "window_base/twips_layout.hpp"
-#include "window_base/value_label.hpp"
-#include "numbers/windows/data_error_box.hpp"
+#include "windows/calculators/form3.hpp"
+#include "windows/base/twips_layout.hpp"
+#include "windows/base/value_label.hpp"
+#include "windows/base/data_error_box.hpp"
 #include "tests/shape_window_fixture.hpp"
 #include "tests/test_main.hpp"
 

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "calculators/windows/form4.hpp"
+#include "windows/calculators/form4.hpp"
 #include "tests/shape_window_fixture.hpp"
 #include "tests/test_main.hpp"
 

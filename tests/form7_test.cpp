@@ -1,7 +1,7 @@
 #include <QFontMetrics>
 #include <QtTest>
 
-#include "calculators/windows/form7.hpp"
+#include "windows/calculators/form7.hpp"
 #include "tests/shape_window_fixture.hpp"
 #include "tests/test_main.hpp"
 

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "calculators/windows/form9.hpp"
+#include "windows/calculators/form9.hpp"
 #include "tests/shape_window_fixture.hpp"
 #include "tests/test_main.hpp"
 

@@ -5,8 +5,8 @@
 #include <QGroupBox>
 #include <QtTest>
 
-#include "calculators/windows/form5.hpp"
-#include "calculators/windows/form8.hpp"
+#include "windows/calculators/form5.hpp"
+#include "windows/calculators/form8.hpp"
 #include "tests/shape_window_fixture.hpp"
 #include "tests/test_main.hpp"
 

@@ -12,7 +12,7 @@
 
 #include "app/form1.hpp"
 #include "materials/lookup.hpp"
-#include "materials/windows/materials_window.hpp"
+#include "windows/library/materials_window.hpp"
 #include "tests/program_fixture.hpp"
 #include "tests/test_main.hpp"
 

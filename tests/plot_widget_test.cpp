@@ -10,14 +10,14 @@
 #include <QtTest>
 
 #include "calculators/air_gap.hpp"
-#include "calculators/windows/air_gap_window.hpp"
-#include "calculators/windows/core_loss_window.hpp"
+#include "windows/calculators/air_gap_window.hpp"
+#include "windows/calculators/core_loss_window.hpp"
 #include "materials/lookup.hpp"
 #include "materials/material_figures.hpp"
-#include "materials/windows/materials_window.hpp"
+#include "windows/library/materials_window.hpp"
 #include "standard_cores/library.hpp"
 #include "tests/test_main.hpp"
-#include "window_base/plot_widget.hpp"
+#include "windows/base/plot_widget.hpp"
 
 using namespace corecalc;
 

@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "window_base/pictures.hpp"
-#include "window_base/utf8_text.hpp"
+#include "windows/base/pictures.hpp"
+#include "windows/base/utf8_text.hpp"
 #include "shapes/catalogue.hpp"
 #include "tests/test_main.hpp"
 

@@ -21,13 +21,13 @@
 #include <QtTest>
 #include <map>
 
-#include "standard_cores/windows/core_library_model.hpp"
-#include "standard_cores/windows/core_library_window.hpp"
-#include "standard_cores/windows/figure_notes.hpp"
-#include "calculators/windows/form4.hpp"
-#include "calculators/windows/shape_calculator.hpp"
-#include "standard_cores/windows/standard_size_box.hpp"
-#include "window_base/utf8_text.hpp"
+#include "windows/library/core_library_model.hpp"
+#include "windows/library/core_library_window.hpp"
+#include "windows/library/figure_notes.hpp"
+#include "windows/calculators/form4.hpp"
+#include "windows/calculators/shape_calculator.hpp"
+#include "windows/library/standard_size_box.hpp"
+#include "windows/base/utf8_text.hpp"
 #include "numbers/number_text.hpp"
 #include "tests/program_fixture.hpp"
 #include "tests/test_main.hpp"

@@ -12,8 +12,8 @@
 #include <QStringList>
 #include <QtTest>
 
-#include "window_base/control_ids.hpp"
-#include "numbers/windows/data_error_box.hpp"
+#include "windows/base/control_ids.hpp"
+#include "windows/base/data_error_box.hpp"
 #include "tests/modal_watchdog.hpp"
 
 template <typename Window>

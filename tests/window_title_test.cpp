@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "calculators/windows/form3.hpp"
+#include "windows/calculators/form3.hpp"
 #include "tests/test_main.hpp"
 
 using namespace corecalc;

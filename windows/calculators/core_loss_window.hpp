@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "standard_cores/standard_core.hpp"
+#include "windows/base/program_window.hpp"
+
+class QComboBox;
+
+namespace corecalc {
+
+namespace materials {
+struct Material;
+}
+class PlotWidget;
+class StandardSizeBox;
+
+// From the winding to the heat for one standard core set in one material:
+// the peak flux density of the drive (a flux density, a voltage on N turns,
+// or an inductor's current and ripple), the saturation margin at the
+// temperature, the core loss per volume and per set with the maker's printed
+// figure beside it, the loss set's range, the temperature rise, and for an
+// inductor the AL and centre gap it needs. The figures stand on the size's
+// IEC 60205 figures (Ae, Amin, Ve, C1) and come from the same core functions
+// as corecalc-cli's flux, loss, saturation and inductor with --basis iec.
+// Bad input brings one message box naming the field and why, empties the
+// results and leaves every field as typed. It closes by Return, Escape or
+// its close box.
+class CoreLossWindow final : public ProgramWindow {
+    Q_OBJECT
+
+public:
+    using Complaint = std::function<void(QWidget* window, const QString& text)>;
+
+    static constexpr ControlName kId{"CoreLoss"};
+    static constexpr ControlName kSize{"LossSize"}, kSizeFigures{"LossSizeFigures"}, kMaterial{"LossMaterial"},
+        kMakerFilter{"MakerFilter"}, kTemperatureField{"TemperatureField"}, kWaveform{"Waveform"},
+        kDutyField{"DutyField"}, kFrequencyField{"FrequencyField"};
+    static constexpr ControlName kDriveBpk{"DriveBpk"}, kDriveVoltage{"DriveVoltage"}, kDriveInductor{"DriveInductor"};
+    static constexpr ControlName kBpkField{"BpkField"}, kVoltageField{"VoltageField"}, kTurnsField{"TurnsField"},
+        kInductanceField{"InductanceField"}, kCurrentField{"CurrentField"}, kRippleField{"RippleField"};
+    static constexpr ControlName kCalculate{"Calculate"}, kReturn{"Return"};
+    static constexpr ControlName kBpkValue{"BpkValue"}, kBsatValue{"BsatValue"}, kMarginValue{"MarginValue"},
+        kPvValue{"PvValue"}, kLossValue{"LossValue"}, kPrintedValue{"PrintedValue"}, kRatioValue{"RatioValue"},
+        kRangeValue{"RangeValue"}, kRiseValue{"RiseValue"}, kAlNeededValue{"AlNeededValue"},
+        kGapNeededValue{"GapNeededValue"};
+    // The curves of the condition calculated, and which of them.
+    static constexpr ControlName kPlotArea{"PlotArea"}, kChart{"LossChart"}, kChartKind{"LossChartKind"};
+
+    // With `size` chosen if the list holds it; with `mu_i`, the gap an
+    // inductor needs is worked out from it (as the air-gap window's μi)
+    // instead of the material's μi at the temperature.
+    explicit CoreLossWindow(const standard_cores::StandardCore* size = nullptr, std::optional<double> mu_i = {},
+                            Complaint complain = {}, QWidget* parent = nullptr);
+
+    void Calculate();
+
+protected:
+    void ReturnPressed() override { Calculate(); }
+
+private:
+    void FollowOptions();
+    void FillMaterials();
+    void ShowSizeFigures();
+    void EmptyResults();
+    // Draws the chosen curve of the last condition calculated: Pv against f
+    // at B̂/2, B̂ and 2 B̂ (the set's range shaded), Pv against T, or Bsat
+    // against T with the flux in the narrowest section.
+    void DrawChart();
+
+    Complaint complain_;
+    StandardSizeBox* sizes_ = nullptr;
+    QComboBox* material_ = nullptr;
+    QComboBox* maker_ = nullptr;
+    QComboBox* waveform_ = nullptr;
+    std::optional<double> mu_i_;
+    PlotWidget* chart_ = nullptr;
+    QComboBox* chart_kind_ = nullptr;
+    // The condition of the last good press.
+    struct Condition {
+        const materials::Material* material;
+        double f_Hz, b_peak_T, duty, t_C, b_section_mT;
+        int shape;  // materials::FluxShape
+    };
+    std::optional<Condition> shown_;
+};
+
+}  // namespace corecalc
