@@ -22,7 +22,7 @@
 #include "standard_cores/family_checks.hpp"
 #include "standard_cores/library.hpp"
 #include "shapes/iec60205.hpp"
-#include "tests/worked_rows.hpp"
+#include "tests/shapes/worked_rows.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the two readers must do with any text: accept exactly the entered
-// number form (tests/number_forms.hpp), and give the value the C library's
+// number form (tests/numbers/number_forms.hpp), and give the value the C library's
 // correctly rounded reader gives for it, failing only where that value
 // overflows the type.
 
@@ -16,7 +16,7 @@
 #include <type_traits>
 
 #include "numbers/number_text.hpp"
-#include "tests/number_forms.hpp"
+#include "tests/numbers/number_forms.hpp"
 
 namespace corecalc::fuzz {
 

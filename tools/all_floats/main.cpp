@@ -43,7 +43,7 @@
 #include <vector>
 
 #include "numbers/number_text.hpp"
-#include "tests/number_forms.hpp"
+#include "tests/numbers/number_forms.hpp"
 
 namespace {
 
