@@ -15,6 +15,7 @@
 #include "calculators/effective_parameters.hpp"
 #include "calculators/permeability.hpp"
 #include "calculators/shape_choice.hpp"
+#include "calculators/standard_core_figures.hpp"
 #include "calculators/temperature_rise.hpp"
 #include "calculators/weight_density.hpp"
 #include "numbers/number_text.hpp"
@@ -23,6 +24,7 @@
 #include "standard_cores/library.hpp"
 #include "shapes/iec60205.hpp"
 #include "tests/shapes/worked_rows.hpp"
+#include "standard_cores/iec_figures.hpp"
 
 namespace {
 
@@ -253,6 +255,12 @@ void BM_GapForAl(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(GapForAl(core, 2200, GapKind::Centre, 250));
 }
 BENCHMARK(BM_GapForAl)->Name("Gap/gap for 250 nH");
+
+// The size list of the air-gap and core-loss windows, made when they open.
+void BM_SizesWithGap(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(SizesWithGap());
+}
+BENCHMARK(BM_SizesWithGap)->Name("Gap/the list of sizes with a gap");
 
 }  // namespace
 

@@ -14,6 +14,8 @@
 #include "materials/material_figures.hpp"
 #include "numbers/calculation_error.hpp"
 #include "standard_cores/library.hpp"
+#include "standard_cores/iec_figures.hpp"
+#include "standard_cores/fills.hpp"
 
 namespace {
 
@@ -95,7 +97,7 @@ void BM_EveryIecSizeInEveryMaterial(benchmark::State& state) {
     std::vector<CoreSection> sections;
     for (const standard_cores::StandardCore& size : standard_cores::Library()) {
         try {
-            if (const auto iec = standard_cores::IecSections(size)) {
+            if (const auto iec = standard_cores::IecFigures(size)) {
                 const iec60205::Figures& f = iec->figures;
                 sections.push_back({f.ae, f.ve, f.amin, f.c1});
             }

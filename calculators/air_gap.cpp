@@ -6,7 +6,7 @@
 
 #include "numbers/calculation_error.hpp"
 #include "numbers/real.hpp"
-#include "standard_cores/library.hpp"
+#include "standard_cores/iec_figures.hpp"
 
 namespace corecalc {
 
@@ -104,7 +104,7 @@ std::optional<GapCore> GapCoreOf(const standard_cores::StandardCore& core, std::
         return std::nullopt;
     }
     try {
-        const OrReason<standard_cores::SizeFigures> figures = standard_cores::IecSections(core);
+        const OrReason<standard_cores::SizeFigures> figures = standard_cores::IecFigures(core);
         if (!figures) {
             if (why != nullptr) *why = figures.reason();
             return std::nullopt;

@@ -14,7 +14,7 @@
 #include "materials/material_figures.hpp"
 #include "numbers/number_text.hpp"
 #include "numbers/real.hpp"
-#include "standard_cores/library.hpp"
+#include "numbers/folded_name.hpp"
 
 namespace corecalc {
 namespace {
@@ -749,12 +749,12 @@ CalcValue::operator std::optional<double>() const {
 }
 
 bool IsYes(std::string_view text) {
-    const std::string t = standard_cores::FoldedName(text);
+    const std::string t = FoldedName(text);
     return t == "yes" || t == "true" || t == "1";
 }
 
 bool IsNo(std::string_view text) {
-    const std::string t = standard_cores::FoldedName(text);
+    const std::string t = FoldedName(text);
     return t.empty() || t == "no" || t == "false" || t == "0";
 }
 

@@ -11,7 +11,7 @@
 #include "numbers/calculation_error.hpp"
 #include "numbers/folded_name.hpp"
 #include "numbers/real.hpp"
-#include "standard_cores/library.hpp"
+#include "standard_cores/iec_figures.hpp"
 
 namespace corecalc {
 

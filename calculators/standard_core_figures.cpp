@@ -5,7 +5,11 @@
 #include "calculators/air_gap.hpp"
 #include "calculators/effective_parameters.hpp"
 #include "numbers/calculation_error.hpp"
+#include "standard_cores/family_checks.hpp"
 #include "standard_cores/letter_mapping.hpp"
+#include "standard_cores/iec_figures.hpp"
+#include "standard_cores/fills.hpp"
+#include "standard_cores/library.hpp"
 
 namespace corecalc {
 
@@ -23,30 +27,44 @@ std::optional<EffectiveParameters> ClassicOf(const ShapeEntry& entry, std::span<
     }
 }
 
+// The IEC 60205 figures of a size with their verdicts, into a size's row
+// or a frame (the same fields in both).
+template <typename Out>
+void AddSizeIec(const sc::StandardCore& core, Out& out) {
+    if (!sc::IecFamily(core.family)) {
+        out.iec_status = IecStatus::NoMethod;
+        return;
+    }
+    try {
+        if (const OrReason<sc::SizeFigures> size = sc::IecFigures(core)) {
+            out.iec = size->figures;
+            out.iec_status = IecStatus::Computed;
+            out.iec_confirmed = sc::FamilyConfirmed(core.family);
+            out.iec_on_limit = size->on_limit;
+        } else {
+            out.iec_status = IecStatus::NotFixed;
+            out.iec_not_fixed = size.reason();
+        }
+    } catch (const CalculationError&) {
+        out.iec_status = IecStatus::Fails;
+    }
+}
+
 // The IEC 60205 figures of a frame's size or fields, with their verdicts.
 void AddIec(const FrameRequest& request, const DimensionValues& read, FrameFigures& out) {
+    if (request.size != nullptr) {
+        AddSizeIec(*request.size, out);
+        return;
+    }
+    if (!iec60205::HasShapeFigures(request.shape)) {
+        out.iec_status = IecStatus::NoMethod;
+        return;
+    }
     try {
-        if (request.size != nullptr) {
-            if (!sc::IecFamily(request.size->family)) {
-                out.iec_status = IecStatus::NoMethod;
-            } else if (const OrReason<sc::SizeFigures> size =
-                           request.iec ? sc::IecFigures(*request.size) : sc::IecSections(*request.size)) {
-                out.iec = size->figures;
-                out.iec_confirmed = size->confirmed;
-                out.iec_on_limit = size->on_limit;
-                out.iec_status = IecStatus::Computed;
-            } else {
-                out.iec_status = IecStatus::NotFixed;
-                out.iec_not_fixed = size.reason();
-            }
-        } else if (!iec60205::HasShapeFigures(request.shape)) {
-            out.iec_status = IecStatus::NoMethod;
-        } else {
-            out.iec = iec60205::ShapeFigures(request.shape, read.Fields());
-            out.iec_status = out.iec ? IecStatus::Computed : IecStatus::NotFixed;
-            const std::optional<iec60205::Family> family = iec60205::ShapeFamily(request.shape);
-            out.iec_confirmed = out.iec && family && sc::ConstructionConfirmed(*family);
-        }
+        out.iec = iec60205::ShapeFigures(request.shape, read.Fields());
+        out.iec_status = out.iec ? IecStatus::Computed : IecStatus::NotFixed;
+        const std::optional<iec60205::Family> family = iec60205::ShapeFamily(request.shape);
+        out.iec_confirmed = out.iec && family && sc::ConstructionConfirmed(*family);
     } catch (const CalculationError&) {
         out.iec_status = IecStatus::Fails;
     }
@@ -88,23 +106,7 @@ StandardCoreFigures FiguresOfSize(const sc::StandardCore& core) {
         out.classic_status = out.classic ? ClassicStatus::Computed : ClassicStatus::Fails;
     }
 
-    if (!sc::IecFamily(core.family)) {
-        out.iec_status = IecStatus::NoMethod;
-    } else {
-        try {
-            if (const OrReason<sc::SizeFigures> size = sc::IecFigures(core)) {
-                out.iec = size->figures;
-                out.iec_status = IecStatus::Computed;
-                out.iec_confirmed = size->confirmed;
-                out.iec_on_limit = size->on_limit;
-            } else {
-                out.iec_status = IecStatus::NotFixed;
-                out.iec_not_fixed = size.reason();
-            }
-        } catch (const CalculationError&) {
-            out.iec_status = IecStatus::Fails;
-        }
-    }
+    AddSizeIec(core, out);
 
     out.datasheets = sc::DatasheetsOf(core.name);
     out.plate = sc::PlateOf(core.name);
@@ -147,7 +149,7 @@ IecBasis IecBasisOf(std::optional<CoreShape> shape, const sc::StandardCore* size
     if (size != nullptr) {
         if (!sc::IecFamily(size->family)) return IecBasis::NoMethodForSize;
         try {
-            if (const OrReason<sc::SizeFigures> sections = sc::IecSections(*size); !sections) {
+            if (const OrReason<sc::SizeFigures> sections = sc::IecFigures(*size); !sections) {
                 if (why != nullptr) *why = sections.reason();
                 return IecBasis::NotFixedForSize;
             }

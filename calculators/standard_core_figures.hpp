@@ -21,6 +21,7 @@
 #include "standard_cores/family_checks.hpp"
 #include "standard_cores/library.hpp"
 #include "standard_cores/plates.hpp"
+#include "standard_cores/fills.hpp"
 
 namespace corecalc {
 

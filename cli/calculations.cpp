@@ -10,7 +10,8 @@
 #include "numbers/calculation_error.hpp"
 #include "numbers/number_text.hpp"
 #include "standard_cores/family_checks.hpp"
-#include "standard_cores/library.hpp"
+#include "standard_cores/iec_figures.hpp"
+#include "standard_cores/fills.hpp"
 
 namespace corecalc::cli {
 namespace {
@@ -296,7 +297,7 @@ CalcCore CoreOf(const Calculation& c, std::span<const std::string> operands, con
 std::optional<IecVerdict> SizeVerdict(const standard_cores::StandardCore& size) {
     try {
         if (const OrReason<standard_cores::SizeFigures> figures = standard_cores::IecFigures(size)) {
-            return IecVerdict{figures->confirmed, figures->on_limit};
+            return IecVerdict{standard_cores::FamilyConfirmed(size.family), figures->on_limit};
         }
     } catch (const CalculationError&) {
     }

@@ -18,7 +18,7 @@
 #include "cli/standard_sizes.hpp"
 #include "numbers/calculation_error.hpp"
 #include "standard_cores/family_checks.hpp"
-#include "standard_cores/library.hpp"
+#include "numbers/folded_name.hpp"
 
 namespace corecalc::cli {
 namespace {
@@ -43,7 +43,7 @@ int ShapeBatch(std::string_view file, Format format, std::istream& in, std::ostr
     BatchRows rows;
     rows.skip = [&first](const CsvRecord& record) {
         const bool header =
-            first && record.error.empty() && standard_cores::FoldedName(record.fields.front()) == "shape";
+            first && record.error.empty() && FoldedName(record.fields.front()) == "shape";
         first = false;
         return header;
     };
@@ -110,7 +110,7 @@ std::vector<std::string> HeaderColumns(const Calculation& calculation, const Csv
     if (const auto names = arguments.find("keep"); names != arguments.end()) {
         for (std::size_t start = 0; start <= names->second.size();) {
             const std::size_t end = std::min(names->second.find(',', start), names->second.size());
-            keep.push_back(standard_cores::FoldedName(std::string_view(names->second).substr(start, end - start)));
+            keep.push_back(FoldedName(std::string_view(names->second).substr(start, end - start)));
             if (keep.back().empty()) throw InputError("--keep: a column name is empty in " + Quoted(names->second));
             if (std::find(known.begin(), known.end(), keep.back()) != known.end()) {
                 throw InputError("--keep: " + Quoted(keep.back()) + " is a column of " + std::string(calculation.name) +
@@ -121,7 +121,7 @@ std::vector<std::string> HeaderColumns(const Calculation& calculation, const Csv
     }
     std::vector<std::string> columns, named;
     for (const std::string& cell : header.fields) {
-        const std::string name = standard_cores::FoldedName(cell);
+        const std::string name = FoldedName(cell);
         if (std::find(named.begin(), named.end(), name) != named.end()) {
             throw InputError("the header row names " + Quoted(cell) + " twice");
         }

@@ -3,12 +3,10 @@
 #include <string>
 
 #include "cli/messages.hpp"
-#include "standard_cores/library.hpp"
+#include "numbers/folded_name.hpp"
 
 namespace corecalc::cli {
 namespace {
-
-using standard_cores::FoldedName;
 
 constexpr std::string_view kShapeSuffix = "型";
 

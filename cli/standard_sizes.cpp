@@ -3,6 +3,9 @@
 #include "calculators/standard_core_figures.hpp"
 #include "cli/messages.hpp"
 #include "numbers/calculation_error.hpp"
+#include "standard_cores/fills.hpp"
+#include "standard_cores/library.hpp"
+#include "numbers/folded_name.hpp"
 
 namespace corecalc::cli {
 
@@ -41,9 +44,9 @@ CoreReport EvaluateCore(const StandardCore& core) {
 
 std::vector<const StandardCore*> CoresOfFamily(std::string_view family) {
     std::vector<const StandardCore*> cores;
-    const std::string wanted = standard_cores::FoldedName(family);
+    const std::string wanted = FoldedName(family);
     for (const StandardCore& core : standard_cores::Library()) {
-        if (wanted.empty() || standard_cores::FoldedName(core.family) == wanted) cores.push_back(&core);
+        if (wanted.empty() || FoldedName(core.family) == wanted) cores.push_back(&core);
     }
     if (cores.empty()) throw InputError("no standard sizes of the family " + Quoted(family));
     return cores;

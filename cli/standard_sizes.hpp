@@ -13,7 +13,6 @@
 #include "calculators/standard_core_figures.hpp"
 #include "cli/evaluation.hpp"
 #include "standard_cores/datasheets.hpp"
-#include "standard_cores/library.hpp"
 #include "standard_cores/plates.hpp"
 
 namespace corecalc::cli {

@@ -7,7 +7,7 @@
 #include "numbers/deviation.hpp"
 #include "standard_cores/datasheets.hpp"
 #include "standard_cores/letter_mapping.hpp"
-#include "standard_cores/library.hpp"
+#include "standard_cores/iec_figures.hpp"
 #include "standard_cores/plates.hpp"
 
 namespace corecalc::standard_cores {
@@ -34,7 +34,7 @@ std::optional<iec60205::Figures> FiguresOfSet(const StandardCore& core, Datashee
         switch (set) {
             case DatasheetSet::Pair:
             case DatasheetSet::OnePiece:
-                if (const OrReason<SizeFigures> size = IecSections(core)) return size->figures;
+                if (const OrReason<SizeFigures> size = IecFigures(core)) return size->figures;
                 return std::nullopt;
             case DatasheetSet::Plate: return PlateSetFigures(core);
             case DatasheetSet::ICore: return std::nullopt;
@@ -122,14 +122,6 @@ bool ConstructionConfirmed(iec60205::Family family) {
         if (mapping.iec == family && FamilyConfirmed(mapping.family)) return true;
     }
     return false;
-}
-
-OrReason<SizeFigures> IecFigures(const StandardCore& core) {
-    OrReason<SizeFigures> out = IecSections(core);
-    if (!out) return out;
-    SizeFigures confirmed = *out;
-    confirmed.confirmed = FamilyConfirmed(core.family);
-    return confirmed;
 }
 
 }  // namespace corecalc::standard_cores

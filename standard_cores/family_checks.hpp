@@ -8,9 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "numbers/or_reason.hpp"
 #include "shapes/iec60205.hpp"
-#include "standard_cores/library.hpp"
+#include "standard_cores/standard_core.hpp"
 
 namespace corecalc::standard_cores {
 
@@ -43,9 +42,6 @@ const std::vector<FamilyCheck>& FamilyChecks();
 
 // The verdict of a library family ("rm"); false for one without sections.
 bool FamilyConfirmed(std::string_view family);
-
-// A size's IEC 60205 figures (IecSections) with its family's verdict.
-OrReason<SizeFigures> IecFigures(const StandardCore& core);
 
 // Whether a construction is confirmed through some library family built on
 // it: what typed fields computed by it are marked with.

@@ -1,6 +1,6 @@
 #include "standard_cores/plates.hpp"
 
-#include "standard_cores/library.hpp"
+#include "standard_cores/iec_figures.hpp"
 
 namespace corecalc::standard_cores {
 

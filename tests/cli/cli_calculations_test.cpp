@@ -10,7 +10,7 @@
 #include "cli/calculations.hpp"
 #include "cli/run.hpp"
 #include "tests/cli/cli_runner.hpp"
-#include "standard_cores/library.hpp"
+#include "standard_cores/fills.hpp"
 
 using namespace corecalc;
 using namespace corecalc::cli;

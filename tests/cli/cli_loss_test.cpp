@@ -17,6 +17,7 @@
 #include "materials/material_figures.hpp"
 #include "standard_cores/library.hpp"
 #include "tests/cli/cli_runner.hpp"
+#include "standard_cores/fills.hpp"
 
 using namespace corecalc;
 using json = nlohmann::ordered_json;  // members in the order written

@@ -28,6 +28,7 @@
 #include "standard_cores/family_checks.hpp"
 #include "numbers/number_text.hpp"
 #include "tests/shapes/worked_rows.hpp"
+#include "standard_cores/fills.hpp"
 
 using namespace corecalc;
 using namespace corecalc::cli;

@@ -13,6 +13,7 @@
 #include <string>
 #include <tuple>
 
+#include "calculators/standard_core_figures.hpp"
 #include "numbers/number_text.hpp"
 #include "shapes/catalogue.hpp"
 #include "shapes/iec60205.hpp"
@@ -22,6 +23,8 @@
 #include "standard_cores/letter_mapping.hpp"
 #include "standard_cores/library.hpp"
 #include "standard_cores/plates.hpp"
+#include "standard_cores/iec_figures.hpp"
+#include "standard_cores/fills.hpp"
 
 namespace corecalc::standard_cores {
 namespace {
@@ -601,17 +604,12 @@ TEST(Datasheets, IecFiguresOfTheLibrarySizes) {
         const bool expected = met != family_met.end() && met->second &&
                               family_sizes[mapping.family].size() >= static_cast<size_t>(kSizesToConfirm);
         EXPECT_EQ(FamilyConfirmed(mapping.family), expected) << mapping.family;
+        // Every size of the family shows its family's verdict beside its figures.
         for (const StandardCore& core : Library()) {
             if (core.family != mapping.family) continue;
-            const std::optional<SizeFigures> size = [&]() -> std::optional<SizeFigures> {
-                try {
-                    return IecFigures(core).optional();
-                } catch (const CalculationError&) {
-                    return std::nullopt;
-                }
-            }();
-            if (size) {
-                EXPECT_EQ(size->confirmed, expected) << core.name;
+            const StandardCoreFigures shown = FiguresOfSize(core);
+            if (shown.iec) {
+                EXPECT_EQ(shown.iec_confirmed, expected) << core.name;
             }
         }
     }

@@ -25,7 +25,8 @@
 #include "numbers/number_text.hpp"
 #include "shapes/iec60205.hpp"
 #include "standard_cores/family_checks.hpp"
-#include "standard_cores/library.hpp"
+#include "standard_cores/iec_figures.hpp"
+#include "standard_cores/fills.hpp"
 #include "tests/windows/shape_window_fixture.hpp"
 #include "tests/windows/test_main.hpp"
 
@@ -236,7 +237,7 @@ private slots:
             if (!iec) continue;
             // The IEC code's verdict on the construction, borne out for this
             // library family by its data sheets.
-            const bool confirmed = iec->confirmed;
+            const bool confirmed = standard_cores::FamilyConfirmed(core.family);
             QCOMPARE(f.Cell(r, Model::kIecVe).contains(Model::kUnconfirmedMark), !confirmed);
             QCOMPARE(f.Cell(r, Model::kIecVe).contains(Model::kLimitMark), iec->on_limit);
             typed_families += core.subtype != 0;

@@ -374,3 +374,4 @@ private slots:
 
 CORECALC_TEST_MAIN(CoreLossWindowTest)
 #include "core_loss_window_test.moc"
+#include "standard_cores/fills.hpp"

@@ -14,7 +14,7 @@
 #include "calculators/standard_core_figures.hpp"
 #include "numbers/calculation_error.hpp"
 #include "numbers/number_text.hpp"
-#include "standard_cores/library.hpp"
+#include "standard_cores/iec_figures.hpp"
 #include "windows/library/standard_size_box.hpp"
 #include "windows/base/field_reading.hpp"
 #include "windows/base/plot_widget.hpp"
@@ -160,7 +160,7 @@ void AirGapWindow::ShowSizeFigures() {
     const standard_cores::StandardCore* size = sizes_->ShownSize();
     // The list holds only sizes whose sections compute.
     const std::optional<standard_cores::SizeFigures> iec =
-        size ? standard_cores::IecSections(*size).optional() : std::nullopt;
+        size ? standard_cores::IecFigures(*size).optional() : std::nullopt;
     if (!iec) {
         figures->setText(QString());
         return;

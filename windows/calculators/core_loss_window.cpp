@@ -20,7 +20,8 @@
 #include "materials/material_figures.hpp"
 #include "numbers/calculation_error.hpp"
 #include "numbers/number_text.hpp"
-#include "standard_cores/library.hpp"
+#include "standard_cores/iec_figures.hpp"
+#include "standard_cores/fills.hpp"
 #include "windows/library/standard_size_box.hpp"
 #include "windows/base/field_reading.hpp"
 #include "windows/base/plot_widget.hpp"
@@ -243,7 +244,7 @@ void CoreLossWindow::ShowSizeFigures() {
     auto* figures = Control<QLabel>(kSizeFigures);
     const standard_cores::StandardCore* size = sizes_->ShownSize();
     const std::optional<standard_cores::SizeFigures> iec =
-        size ? standard_cores::IecSections(*size).optional() : std::nullopt;
+        size ? standard_cores::IecFigures(*size).optional() : std::nullopt;
     if (!iec) {
         figures->clear();
         return;

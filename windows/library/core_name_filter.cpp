@@ -1,11 +1,11 @@
 #include "windows/library/core_name_filter.hpp"
 
-#include "standard_cores/library.hpp"
+#include "numbers/folded_name.hpp"
 
 namespace corecalc {
 
 void CoreNameFilter::SetQuery(const QString& typed) {
-    const QByteArray query = QByteArray::fromStdString(standard_cores::FoldedName(typed.toStdString()));
+    const QByteArray query = QByteArray::fromStdString(FoldedName(typed.toStdString()));
     if (query == query_) return;
     query_ = query;
     invalidateRowsFilter();
