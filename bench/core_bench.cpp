@@ -15,7 +15,6 @@
 #include "calculators/effective_parameters.hpp"
 #include "calculators/permeability.hpp"
 #include "calculators/shape_choice.hpp"
-#include "calculators/standard_core_figures.hpp"
 #include "calculators/temperature_rise.hpp"
 #include "calculators/weight_density.hpp"
 #include "numbers/number_text.hpp"
@@ -256,11 +255,16 @@ void BM_GapForAl(benchmark::State& state) {
 }
 BENCHMARK(BM_GapForAl)->Name("Gap/gap for 250 nH");
 
-// The size list of the air-gap and core-loss windows, made when they open.
-void BM_SizesWithGap(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(SizesWithGap());
+// What the size list of the air-gap and core-loss windows costs the first
+// time one opens (SizesWithGap keeps it after): the gap core of every size.
+void BM_GapCoresOfLibrary(benchmark::State& state) {
+    for (auto _ : state) {
+        int sizes = 0;
+        for (const standard_cores::StandardCore& core : standard_cores::Library()) sizes += GapCoreOf(core).has_value();
+        benchmark::DoNotOptimize(sizes);
+    }
 }
-BENCHMARK(BM_SizesWithGap)->Name("Gap/the list of sizes with a gap");
+BENCHMARK(BM_GapCoresOfLibrary)->Name("Gap/the gap core of every size");
 
 }  // namespace
 

@@ -104,13 +104,13 @@ std::optional<GapCore> GapCoreOf(const standard_cores::StandardCore& core, std::
         return std::nullopt;
     }
     try {
-        const OrReason<standard_cores::SizeFigures> figures = standard_cores::IecFigures(core);
+        const OrReason<iec60205::Figures> figures = standard_cores::IecFiguresAlone(core);
         if (!figures) {
             if (why != nullptr) *why = figures.reason();
             return std::nullopt;
         }
         return GapCore{iec60205::GapLegFaces(*family, standard_cores::IecDimensions(core), core.subtype),
-                       figures->figures.c1};
+                       figures->c1};
     } catch (const CalculationError&) {
         if (why != nullptr) *why = "the dimensions give no valid section";
     } catch (const std::invalid_argument& e) {

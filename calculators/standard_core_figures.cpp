@@ -136,11 +136,15 @@ std::vector<ShapeSize> SizesFilling(CoreShape shape) {
     return sizes;
 }
 
-std::vector<ShapeSize> SizesWithGap() {
-    std::vector<ShapeSize> sizes;
-    for (const sc::StandardCore& core : sc::Library()) {
-        if (GapCoreOf(core)) sizes.push_back({&core, sc::FoldedNames(core), {}});
-    }
+const std::vector<ShapeSize>& SizesWithGap() {
+    // The library is fixed, so the list is made once, on first use.
+    static const std::vector<ShapeSize> sizes = [] {
+        std::vector<ShapeSize> out;
+        for (const sc::StandardCore& core : sc::Library()) {
+            if (GapCoreOf(core)) out.push_back({&core, sc::FoldedNames(core), {}});
+        }
+        return out;
+    }();
     return sizes;
 }
 

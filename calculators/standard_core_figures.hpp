@@ -74,8 +74,9 @@ struct ShapeSize {
 };
 std::vector<ShapeSize> SizesFilling(CoreShape shape);
 // The sizes a gap can be worked out for (GapCoreOf), with no field texts:
-// the lists of the air-gap and core-loss windows.
-std::vector<ShapeSize> SizesWithGap();
+// the lists of the air-gap and core-loss windows. Made once, on first use,
+// so that a window opened again reads no figure until a size is chosen.
+const std::vector<ShapeSize>& SizesWithGap();
 
 // The IEC 60205 basis of a shape calculator's figures: the figures of the
 // standard size shown (its fields as it filled them), else those of the

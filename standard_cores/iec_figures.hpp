@@ -29,5 +29,9 @@ struct SizeFigures {
     bool on_limit = false;  // a dimension the sections read rests on a lone limit
 };
 OrReason<SizeFigures> IecFigures(const StandardCore& core);
+// The figures alone, without asking whether they rest on a lone limit: for
+// what needs only the figures (the gap's C1), at the cost of one
+// computation of the sections.
+OrReason<iec60205::Figures> IecFiguresAlone(const StandardCore& core);
 
 }  // namespace corecalc::standard_cores
