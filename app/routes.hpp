@@ -76,10 +76,4 @@ inline const Route& RouteOf(CalculationType type) { return kRoutes[static_cast<s
 // The window a route opens for an answer (none asked: false).
 inline CalculatorWindow WindowFor(const Route& route, bool yes) { return yes ? route.on_yes : route.on_no; }
 
-// The objectName of a calculator window.
-inline const char* WindowId(CalculatorWindow window) {
-    if (const auto* shape = std::get_if<ShapeWindow>(&window)) return ShapeWindowOf(*shape).id;
-    return StandAloneWindowOf(std::get<StandAloneWindow>(window)).id;
-}
-
 }  // namespace corecalc

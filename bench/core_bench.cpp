@@ -14,7 +14,7 @@
 #include "calculators/core_loss_voltage.hpp"
 #include "calculators/effective_parameters.hpp"
 #include "calculators/permeability.hpp"
-#include "calculators/shape_choice.hpp"
+#include "tests/calculators/fixed_shape_choice.hpp"
 #include "calculators/temperature_rise.hpp"
 #include "calculators/weight_density.hpp"
 #include "numbers/number_text.hpp"

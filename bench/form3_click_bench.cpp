@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "windows/calculators/form3.hpp"
-#include "calculators/shape_choice.hpp"
+#include "tests/calculators/fixed_shape_choice.hpp"
 
 namespace {
 

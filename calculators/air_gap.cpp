@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
+#include "calculators/magnetic_constants.hpp"
 #include "numbers/calculation_error.hpp"
 #include "numbers/real.hpp"
 #include "standard_cores/iec_figures.hpp"
@@ -11,11 +11,6 @@
 namespace corecalc {
 
 namespace {
-
-// The magnetic constant as 4 pi 1e-7 H/m (SI 2019: true to within 1e-10).
-// The classic calculators keep their seven-digit kMu0SevenDigits
-// (magnetic_constants.hpp), which differs from it in the eighth digit.
-constexpr double kMu0FourPi = 4e-7 * std::numbers::pi;
 
 using iec60205::LegFace;
 
@@ -27,18 +22,6 @@ Real GapReluctance(const LegFace& face, Real length, Real window, FringingModel 
     const Real l = length / 1000;                 // m
     switch (model) {
         case FringingModel::None: break;
-        case FringingModel::EffectiveArea: {
-            // The face grown by the gap length on every side (half of it
-            // each way): (w + l)(d + l), or the disc (D + l) less the hole
-            // (H - l).
-            const Real grown =
-                face.round ? Real(std::numbers::pi) / 4 *
-                                 ((Real(face.width) + length) * (Real(face.width) + length) -
-                                  (face.hole > length.Value() ? (Real(face.hole) - length) * (Real(face.hole) - length)
-                                                              : Real(0)))
-                           : (Real(face.width) + length) * (Real(face.depth) + length);
-            return l / (kMu0FourPi * (grown / 1000000));
-        }
         case FringingModel::McLyman: {
             // W. T. McLyman, "Transformer and Inductor Design Handbook",
             // the fringing flux factor F = 1 + (lg / sqrt(Ac)) ln(2G / lg),
@@ -46,26 +29,6 @@ Real GapReluctance(const LegFace& face, Real length, Real window, FringingModel 
             const Real g = 2 * window;
             const Real factor = 1 + length / Sqrt(Real(face.area)) * Log(2 * g / length);
             return l / (kMu0FourPi * area * factor);
-        }
-        case FringingModel::Muhlethaler: {
-            // J. Muehlethaler, J. W. Kolar, A. Ecklebe, "A novel approach for
-            // 3D air gap reluctance calculations" (2011). The 2-D basic
-            // element, a face w wide at l from the gap's middle plane with
-            // the leg running h beside it, has the permeance per depth
-            // mu0 (w / 2l + 2/pi (1 + ln(pi h / 4l))); its ratio to the
-            // ideal mu0 w / 2l is taken in both directions of the face and
-            // the ideal reluctance is divided by the product. A disc counts
-            // as the square of its area.
-            const Real half = length / 2;
-            const Real side = Sqrt(Real(face.area));
-            const auto spread = [&](Real w) {
-                const Real ideal = w / (2 * half);
-                return (ideal + 2 / Real(std::numbers::pi) * (1 + Log(Real(std::numbers::pi) * window / (4 * half)))) /
-                       ideal;
-            };
-            const Real wx = face.round ? side : Real(face.width);
-            const Real wy = face.round ? side : Real(face.depth);
-            return l / (kMu0FourPi * area * spread(wx) * spread(wy));
         }
     }
     return l / (kMu0FourPi * area);
@@ -90,9 +53,7 @@ Real PathGapReluctance(const GapCore& core, GapKind kind, Real gap, FringingMode
 std::string_view ModelName(FringingModel model) {
     switch (model) {
         case FringingModel::None: return "none";
-        case FringingModel::EffectiveArea: return "effective-area";
         case FringingModel::McLyman: return "mclyman";
-        case FringingModel::Muhlethaler: return "muhlethaler";
     }
     return "none";
 }
@@ -109,8 +70,7 @@ std::optional<GapCore> GapCoreOf(const standard_cores::StandardCore& core, std::
             if (why != nullptr) *why = figures.reason();
             return std::nullopt;
         }
-        return GapCore{iec60205::GapLegFaces(*family, standard_cores::IecDimensions(core), core.subtype),
-                       figures->c1};
+        return GapCore{iec60205::GapLegFaces(*family, standard_cores::IecDimensions(core), core.subtype), figures->c1};
     } catch (const CalculationError&) {
         if (why != nullptr) *why = "the dimensions give no valid section";
     } catch (const std::invalid_argument& e) {
@@ -124,14 +84,15 @@ double UngappedAl(double mu_i, double c1_mm) {
     return (Real(kMu0FourPi) * mu_i / (Real(c1_mm) * 1000) * 1e9).Value();
 }
 
+double AlWithGap(double al0_nh, Real gap_reluctance) {
+    if (!(al0_nh > 0) || !(gap_reluctance.Value() > 0)) throw CalculationError();
+    const Real ungapped = 1 / (Real(al0_nh) / 1e9);  // 1/H
+    return (1 / (ungapped + gap_reluctance) * 1e9).Value();
+}
+
 GappedAl GapAl(const GapCore& core, double al0_nh, GapKind kind, double gap_mm, FringingModel model) {
     if (!(gap_mm > 0) || !(al0_nh > 0)) throw CalculationError();
-    const Real ungapped = 1 / (Real(al0_nh) / 1e9);  // 1/H
-    const auto al = [&](FringingModel m) {
-        const Real r = PathGapReluctance(core, kind, gap_mm, m);
-        if (!(r.Value() > 0)) throw CalculationError();
-        return (1 / (ungapped + r) * 1e9).Value();
-    };
+    const auto al = [&](FringingModel m) { return AlWithGap(al0_nh, PathGapReluctance(core, kind, gap_mm, m)); };
     GappedAl out;
     out.al_nh = al(model);
     out.al_no_fringing_nh = al(FringingModel::None);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/real.hpp"
 #include "shapes/iec60205.hpp"
 #include "standard_cores/standard_core.hpp"
 
@@ -23,14 +24,13 @@ enum class GapKind { Centre, Spacer };
 
 // How the fringing flux is reckoned.
 enum class FringingModel {
-    None,           // the gap's own section: 1/AL = 1/AL0 + s / (mu0 A)
-    EffectiveArea,  // the section grown by the gap on every side
-    McLyman,        // the fringing flux factor of McLyman
-    Muhlethaler,    // the 3-D air-gap reluctance of Muehlethaler, Kolar and Ecklebe
+    None,     // the gap's own section: 1/AL = 1/AL0 + s / (mu0 A)
+    McLyman,  // the fringing flux factor of McLyman
 };
-std::string_view ModelName(FringingModel model);  // "none", "effective-area", "mclyman", "muhlethaler"
+std::string_view ModelName(FringingModel model);  // "none", "mclyman"
 
-// The model the program uses; the others are kept for comparison.
+// The model the program uses. (The tests hold it against two more, beside
+// the makers' tables.)
 inline constexpr FringingModel kGapModel = FringingModel::McLyman;
 
 struct GapCore {
@@ -54,6 +54,11 @@ std::optional<GapCore> GapCoreOf(const standard_cores::StandardCore& core, std::
 // mu0 mu_i / C1, without the residual gap of the mating faces that a data
 // sheet's AL0 holds.
 double UngappedAl(double mu_i, double c1_mm);
+
+// AL in nH of a set of ungapped AL0 (nH) with a gap of that reluctance
+// (1/H) in its path: 1/AL = 1/AL0 + R. Throws CalculationError unless both
+// are positive.
+double AlWithGap(double al0_nh, Real gap_reluctance);
 
 // AL of the set with the gap. Throws CalculationError for a gap that is not
 // positive or not finite, an AL0 that is not positive, or a geometry whose

@@ -14,6 +14,7 @@
 
 #include "app/form13.hpp"
 #include "app/navigator.hpp"
+#include "tests/app/window_id.hpp"
 #include "windows/calculators/form10.hpp"
 #include "windows/calculators/form11.hpp"
 #include "windows/calculators/form12.hpp"

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/navigator.hpp"
+#include "tests/app/window_id.hpp"
 #include "tests/windows/modal_watchdog.hpp"
 #include "tests/windows/scripted_questions.hpp"
 #include "tests/windows/test_main.hpp"

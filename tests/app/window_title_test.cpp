@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "windows/calculators/form3.hpp"
+#include "tests/calculators/fixed_shape_choice.hpp"
 #include "tests/windows/test_main.hpp"
 
 using namespace corecalc;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <string>
 
 #include "calculators/air_gap.hpp"
+#include "calculators/magnetic_constants.hpp"
 #include "numbers/calculation_error.hpp"
 #include "standard_cores/gap_tables.hpp"
 #include "standard_cores/library.hpp"
@@ -29,25 +31,73 @@ GapCore GapOf(std::string_view name) {
     return *core;
 }
 
-constexpr FringingModel kModels[] = {FringingModel::None, FringingModel::EffectiveArea, FringingModel::McLyman,
-                                     FringingModel::Muhlethaler};
+// Two fringing models the program does not use, held beside its own: the
+// centre gap's reluctance across the face (mm) by each, in 1/H.
+Real EffectiveAreaReluctance(const iec60205::LegFace& face, Real length, Real /*window*/) {
+    // The face grown by the gap length on every side (half of it each way):
+    // (w + l)(d + l), or the disc (D + l) less the hole (H - l).
+    const Real grown =
+        face.round
+            ? Real(std::numbers::pi) / 4 *
+                  ((Real(face.width) + length) * (Real(face.width) + length) -
+                   (face.hole > length.Value() ? (Real(face.hole) - length) * (Real(face.hole) - length) : Real(0)))
+            : (Real(face.width) + length) * (Real(face.depth) + length);
+    return length / 1000 / (kMu0FourPi * (grown / 1000000));
+}
+
+Real MuhlethalerReluctance(const iec60205::LegFace& face, Real length, Real window) {
+    // J. Muehlethaler, J. W. Kolar, A. Ecklebe, "A novel approach for 3D air
+    // gap reluctance calculations" (2011). The 2-D basic element, a face w
+    // wide at l from the gap's middle plane with the leg running h beside
+    // it, has the permeance per depth mu0 (w / 2l + 2/pi (1 + ln(pi h / 4l)));
+    // its ratio to the ideal mu0 w / 2l is taken in both directions of the
+    // face and the ideal reluctance is divided by the product. A disc counts
+    // as the square of its area.
+    const Real half = length / 2;
+    const Real side = Sqrt(Real(face.area));
+    const auto spread = [&](Real w) {
+        const Real ideal = w / (2 * half);
+        return (ideal + 2 / Real(std::numbers::pi) * (1 + Log(Real(std::numbers::pi) * window / (4 * half)))) / ideal;
+    };
+    const Real wx = face.round ? side : Real(face.width);
+    const Real wy = face.round ? side : Real(face.depth);
+    return length / 1000 / (kMu0FourPi * (Real(face.area) / 1000000) * spread(wx) * spread(wy));
+}
+
+// AL of a centre gap by each model, the program's among them.
+struct Model {
+    const char* name;
+    std::function<double(const GapCore&, double al0_nh, double gap_mm)> al_nh;
+};
+const Model kModels[] = {
+    {"none", [](const GapCore& c, double al0,
+                double s) { return GapAl(c, al0, GapKind::Centre, s, FringingModel::None).al_nh; }},
+    {"effective-area",
+     [](const GapCore& c, double al0, double s) {
+         return AlWithGap(al0, EffectiveAreaReluctance(c.faces.centre, s, c.faces.window));
+     }},
+    {"mclyman", [](const GapCore& c, double al0, double s) { return GapAl(c, al0, GapKind::Centre, s).al_nh; }},
+    {"muhlethaler", [](const GapCore& c, double al0,
+                       double s) { return AlWithGap(al0, MuhlethalerReluctance(c.faces.centre, s, c.faces.window)); }},
+};
+const std::string kProgramsModel(ModelName(kGapModel));
 
 // The largest deviation of each model from the makers' tables, per family,
 // in % of the printed AL. The chosen model is held to the bounds
 // doc/cli.md states; the table it prints is the one there.
 TEST(AirGap, ModelsAgainstTheMakersTables) {
-    std::map<std::string, std::map<FringingModel, double>> worst;  // family -> model -> signed %
+    std::map<std::string, std::map<std::string, double>> worst;  // family -> model -> signed %
     for (const sc::GapTable& table : sc::GapTables()) {
         const GapCore core = GapOf(table.core);
         const std::string family(Core(table.core).family);
         for (const sc::GapPoint& point : table.points) {
             std::printf("%-13s %-5s s %.2f AL %6.0f:", std::string(table.core).c_str(),
                         std::string(table.material).c_str(), point.gap_mm, point.al_nh);
-            for (const FringingModel model : kModels) {
-                const double al = GapAl(core, table.al0_nh, GapKind::Centre, point.gap_mm, model).al_nh;
+            for (const Model& model : kModels) {
+                const double al = model.al_nh(core, table.al0_nh, point.gap_mm);
                 const double deviation = (al / point.al_nh - 1) * 100;
-                std::printf("  %s %+6.1f %%", std::string(ModelName(model)).c_str(), deviation);
-                double& w = worst[family][model];
+                std::printf("  %s %+6.1f %%", model.name, deviation);
+                double& w = worst[family][model.name];
                 if (std::fabs(deviation) > std::fabs(w)) w = deviation;
             }
             std::printf("\n");
@@ -56,7 +106,7 @@ TEST(AirGap, ModelsAgainstTheMakersTables) {
     std::printf("| family | none | effective area | McLyman | Muehlethaler |\n");
     for (const auto& [family, models] : worst) {
         std::printf("| %s |", family.c_str());
-        for (const FringingModel model : kModels) std::printf(" %+.1f %% |", models.at(model));
+        for (const Model& model : kModels) std::printf(" %+.1f %% |", models.at(model.name));
         std::printf("\n");
     }
     // Within 10 % on ETD and EFD cores, and on E cores but for E 13/7/4's
@@ -65,9 +115,9 @@ TEST(AirGap, ModelsAgainstTheMakersTables) {
     // whose gaps are 20-40 % wider than EPCOS's for the same AL.
     const std::map<std::string, double> bound = {{"e", 12.5}, {"efd", 10.1}, {"etd", 10}, {"rm", 25}, {"p", 25}};
     for (const auto& [family, models] : worst) {
-        EXPECT_LE(std::fabs(models.at(kGapModel)), bound.at(family)) << family;
+        EXPECT_LE(std::fabs(models.at(kProgramsModel)), bound.at(family)) << family;
         // Fringing matters: the model is nearer the makers than the bare gap.
-        EXPECT_LT(std::fabs(models.at(kGapModel)), std::fabs(models.at(FringingModel::None))) << family;
+        EXPECT_LT(std::fabs(models.at(kProgramsModel)), std::fabs(models.at("none"))) << family;
     }
     EXPECT_EQ(worst.size(), 5u);
 }

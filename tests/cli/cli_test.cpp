@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "calculators/effective_parameters.hpp"
-#include "calculators/shape_choice.hpp"
+#include "tests/calculators/fixed_shape_choice.hpp"
 #include "cli/arguments.hpp"
 #include "cli/batch.hpp"
 #include "cli/csv.hpp"

@@ -25,6 +25,7 @@
 #include "calculators/temperature_rise.hpp"
 #include "calculators/weight_density.hpp"
 #include "numbers/number_text.hpp"
+#include "tests/calculators/fixed_shape_choice.hpp"
 #include "tests/fuzz/parse_check.hpp"
 #include "tests/fuzz/split_input.hpp"
 

@@ -11,6 +11,7 @@
 #include "numbers/number_text.hpp"
 #include "shapes/catalogue.hpp"
 #include "shapes/disc_area.hpp"
+#include "tests/calculators/fixed_shape_choice.hpp"
 #include "tests/shapes/worked_rows.hpp"
 
 using namespace corecalc;

@@ -21,7 +21,7 @@
 
 #include "app/calculator_windows.hpp"
 #include "calculators/effective_parameters.hpp"
-#include "calculators/shape_choice.hpp"
+#include "tests/calculators/fixed_shape_choice.hpp"
 #include "windows/calculators/shape_calculator.hpp"
 #include "windows/calculators/shape_windows.hpp"
 #include "windows/calculators/stand_alone_calculator.hpp"

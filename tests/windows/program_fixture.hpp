@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "app/navigator.hpp"
+#include "tests/app/window_id.hpp"
 #include "tests/windows/modal_watchdog.hpp"
 #include "tests/windows/scripted_questions.hpp"
 

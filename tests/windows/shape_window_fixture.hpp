@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "calculators/effective_parameters.hpp"
-#include "calculators/shape_choice.hpp"
+#include "tests/calculators/fixed_shape_choice.hpp"
 #include "numbers/number_text.hpp"
 #include "tests/windows/window_fixture.hpp"
 #include "tests/shapes/worked_rows.hpp"
