@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "numbers/calculation_error.hpp"
-#include "shapes/effective_parameters.hpp"
+#include "shapes/effective_values.hpp"
 #include "standard_cores/standard_core.hpp"
 
 namespace corecalc {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "shapes/effective_parameters.hpp"
+#include "shapes/effective_values.hpp"
 
 namespace corecalc {
 

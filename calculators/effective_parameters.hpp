@@ -7,7 +7,7 @@
 
 #include "calculators/shape_choice.hpp"
 #include "shapes/catalogue.hpp"
-#include "shapes/effective_parameters.hpp"
+#include "shapes/effective_values.hpp"
 #include "shapes/iec60205.hpp"
 
 namespace corecalc {

@@ -15,7 +15,7 @@
 #include "numbers/deviation.hpp"
 #include "numbers/or_reason.hpp"
 #include "shapes/catalogue.hpp"
-#include "shapes/effective_parameters.hpp"
+#include "shapes/effective_values.hpp"
 #include "shapes/iec60205.hpp"
 #include "standard_cores/datasheets.hpp"
 #include "standard_cores/family_checks.hpp"

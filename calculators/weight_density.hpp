@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shapes/effective_parameters.hpp"
+#include "shapes/effective_values.hpp"
 
 namespace corecalc {
 

@@ -12,7 +12,7 @@
 
 #include "calculators/standard_core_figures.hpp"
 #include "shapes/catalogue.hpp"
-#include "shapes/effective_parameters.hpp"
+#include "shapes/effective_values.hpp"
 #include "standard_cores/standard_core.hpp"
 
 namespace corecalc::cli {

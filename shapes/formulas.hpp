@@ -3,7 +3,7 @@
 #include <span>
 
 #include "numbers/real.hpp"
-#include "shapes/effective_parameters.hpp"
+#include "shapes/effective_values.hpp"
 
 namespace corecalc {
 

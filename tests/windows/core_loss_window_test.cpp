@@ -18,6 +18,7 @@
 #include "windows/calculators/core_loss_window.hpp"
 #include "materials/lookup.hpp"
 #include "numbers/number_text.hpp"
+#include "standard_cores/fills.hpp"
 #include "standard_cores/library.hpp"
 #include "windows/library/standard_size_box.hpp"
 #include "cli/json.hpp"
@@ -374,4 +375,3 @@ private slots:
 
 CORECALC_TEST_MAIN(CoreLossWindowTest)
 #include "core_loss_window_test.moc"
-#include "standard_cores/fills.hpp"

@@ -16,7 +16,7 @@
 #include "windows/base/data_error_box.hpp"
 #include "windows/library/field_figures_panel.hpp"
 #include "calculators/standard_core_figures.hpp"
-#include "shapes/effective_parameters.hpp"
+#include "shapes/effective_values.hpp"
 
 class QCheckBox;
 class QLabel;
