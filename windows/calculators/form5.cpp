@@ -32,20 +32,11 @@ const ControlRow kOwnControls[] = {
 }  // namespace
 
 Form5::Form5(const ShapeChoice& choice, ErrorReporter report_error, QWidget* parent)
-    : ShapeCalculator(ShapeWindowOf(ShapeWindow::Form5), choice, std::move(report_error), parent) {
+    : KnownFactorCalculator(ShapeWindowOf(ShapeWindow::Form5), choice, std::move(report_error), parent) {
     AddOwnControls(kOwnControls);
-    SetUpKnownFactorOptions(Option(kKnowUe), Option(kKnowAl), Label(kFactorCaption));
+    SetUpKnownFactorOptions();
     SetOwnCalculation(CalcId::Inductance, {{"turns", kTurnsField}},
                       {{"L", kInductanceValue, QStringLiteral("电感L(mH)(inductance)")}});
 }
-
-CalcTexts Form5::OwnTexts() const {
-    CalcTexts texts = ShapeCalculator::OwnTexts();
-    texts[ChosenFactor(Option(kKnowUe)) == KnownFactor::Permeability ? "ue" : "al"] = Text(kFactorField);
-    return texts;
-}
-
-// With AL the shape plays no part.
-bool Form5::OwnResultsRestOnBasis() const { return ChosenFactor(Option(kKnowUe)) == KnownFactor::Permeability; }
 
 }  // namespace corecalc

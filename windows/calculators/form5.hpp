@@ -1,13 +1,12 @@
 #pragma once
 
 #include "windows/calculators/known_factor_options.hpp"
-#include "windows/calculators/shape_calculator.hpp"
 
 namespace corecalc {
 
 // Inductance for a number of turns: the inductance L (mH) of N turns on the
 // chosen core, knowing either its Ue or its AL.
-class Form5 final : public ShapeCalculator, public KnownFactorControls {
+class Form5 final : public KnownFactorCalculator {
     Q_OBJECT
 
 public:
@@ -18,10 +17,6 @@ public:
     static constexpr LabelId kTurnsCaption{12};
     static constexpr LabelId kInductanceCaption{22};
     static constexpr LabelId kInductanceValue{23};
-
-private:
-    CalcTexts OwnTexts() const override;
-    bool OwnResultsRestOnBasis() const override;
 };
 
 }  // namespace corecalc

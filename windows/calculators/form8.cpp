@@ -32,20 +32,11 @@ const ControlRow kOwnControls[] = {
 }  // namespace
 
 Form8::Form8(const ShapeChoice& choice, ErrorReporter report_error, QWidget* parent)
-    : ShapeCalculator(ShapeWindowOf(ShapeWindow::Form8), choice, std::move(report_error), parent) {
+    : KnownFactorCalculator(ShapeWindowOf(ShapeWindow::Form8), choice, std::move(report_error), parent) {
     AddOwnControls(kOwnControls);
-    SetUpKnownFactorOptions(Option(kKnowUe), Option(kKnowAl), Label(kFactorCaption));
+    SetUpKnownFactorOptions();
     SetOwnCalculation(CalcId::Turns, {{"inductance", kInductanceField}},
                       {{"N", kTurnsValue, QStringLiteral("匝数N(No. of Turns)")}});
 }
-
-CalcTexts Form8::OwnTexts() const {
-    CalcTexts texts = ShapeCalculator::OwnTexts();
-    texts[ChosenFactor(Option(kKnowUe)) == KnownFactor::Permeability ? "ue" : "al"] = Text(kFactorField);
-    return texts;
-}
-
-// With AL the shape plays no part.
-bool Form8::OwnResultsRestOnBasis() const { return ChosenFactor(Option(kKnowUe)) == KnownFactor::Permeability; }
 
 }  // namespace corecalc

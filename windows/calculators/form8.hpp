@@ -1,14 +1,13 @@
 #pragma once
 
 #include "windows/calculators/known_factor_options.hpp"
-#include "windows/calculators/shape_calculator.hpp"
 
 namespace corecalc {
 
 // Turns for a required inductance: the number of turns N (not rounded to a
 // whole turn) that gives the inductance L (mH) on the chosen core, knowing
 // either its Ue or its AL.
-class Form8 final : public ShapeCalculator, public KnownFactorControls {
+class Form8 final : public KnownFactorCalculator {
     Q_OBJECT
 
 public:
@@ -19,10 +18,6 @@ public:
     static constexpr LabelId kInductanceCaption{12};
     static constexpr LabelId kTurnsCaption{22};
     static constexpr LabelId kTurnsValue{23};
-
-private:
-    CalcTexts OwnTexts() const override;
-    bool OwnResultsRestOnBasis() const override;
 };
 
 }  // namespace corecalc

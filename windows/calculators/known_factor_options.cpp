@@ -5,21 +5,30 @@
 
 namespace corecalc {
 
-void SetUpKnownFactorOptions(QRadioButton* know_ue, QRadioButton* know_al, QLabel* caption) {
+void KnownFactorCalculator::SetUpKnownFactorOptions() {
+    QLabel* caption = Label(kFactorCaption);
     // Arrow keys change the choice as clicks do.
-    QObject::connect(know_ue, &QRadioButton::toggled, caption, [caption](bool checked) {
+    QObject::connect(Option(kKnowUe), &QRadioButton::toggled, caption, [caption](bool checked) {
         if (checked) caption->setText(QStringLiteral("Ue："));
     });
-    QObject::connect(know_al, &QRadioButton::toggled, caption, [caption](bool checked) {
+    QObject::connect(Option(kKnowAl), &QRadioButton::toggled, caption, [caption](bool checked) {
         if (checked) caption->setText(QStringLiteral("AL："));
     });
-    know_ue->setChecked(true);
+    Option(kKnowUe)->setChecked(true);
     caption->setText(QStringLiteral("Ue："));
 }
 
-KnownFactor ChosenFactor(const QRadioButton* know_ue) {
+KnownFactor KnownFactorCalculator::ChosenFactor() const {
     // The two options are one group: exactly one of them is selected.
-    return know_ue->isChecked() ? KnownFactor::Permeability : KnownFactor::InductanceFactor;
+    return Option(kKnowUe)->isChecked() ? KnownFactor::Permeability : KnownFactor::InductanceFactor;
 }
+
+CalcTexts KnownFactorCalculator::OwnTexts() const {
+    CalcTexts texts = ShapeCalculator::OwnTexts();
+    texts[ChosenFactor() == KnownFactor::Permeability ? "ue" : "al"] = Text(kFactorField);
+    return texts;
+}
+
+bool KnownFactorCalculator::OwnResultsRestOnBasis() const { return ChosenFactor() == KnownFactor::Permeability; }
 
 }  // namespace corecalc

@@ -2,9 +2,7 @@
 
 #include "calculators/permeability.hpp"
 #include "windows/base/control_ids.hpp"
-
-class QLabel;
-class QRadioButton;
+#include "windows/calculators/shape_calculator.hpp"
 
 namespace corecalc {
 
@@ -19,10 +17,21 @@ struct KnownFactorControls {
     static constexpr TextId kFactorField{13};
 };
 
-// Wires the two options and the caption, already built, and selects know Ue.
-void SetUpKnownFactorOptions(QRadioButton* know_ue, QRadioButton* know_al, QLabel* caption);
+// A shape calculator whose own calculation stands on a known Ue or a known
+// AL, as the choice says: the factor goes to the calculation as "ue" or
+// "al", and with AL the core's figures play no part in the result.
+class KnownFactorCalculator : public ShapeCalculator, public KnownFactorControls {
+protected:
+    using ShapeCalculator::ShapeCalculator;
 
-// What the options say is known; know_ue is the first of them.
-KnownFactor ChosenFactor(const QRadioButton* know_ue);
+    // Wires the two options and the caption, once the window's own controls
+    // are built, and selects know Ue.
+    void SetUpKnownFactorOptions();
+
+private:
+    KnownFactor ChosenFactor() const;
+    CalcTexts OwnTexts() const override;
+    bool OwnResultsRestOnBasis() const override;
+};
 
 }  // namespace corecalc
