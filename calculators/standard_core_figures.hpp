@@ -18,7 +18,6 @@
 #include "shapes/effective_values.hpp"
 #include "shapes/iec60205.hpp"
 #include "standard_cores/datasheets.hpp"
-#include "standard_cores/family_checks.hpp"
 #include "standard_cores/library.hpp"
 #include "standard_cores/plates.hpp"
 #include "standard_cores/fills.hpp"

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace corecalc::materials {
 
@@ -15,6 +16,11 @@ namespace {
 // it was read from; only the maker's own sheet, as a datasheet mirror
 // reproduces it, is taken as a source.
 constexpr std::optional<double> kNotPrinted = std::nullopt;
+
+// One table of the EPCOS data book holds five grades' properties.
+constexpr std::string_view kEpcosMaterialTable =
+    "EPCOS, Ferrites and Accessories data book, SIFERRIT material properties, page 34, August 2001, "
+    "https://pdf.product.express/78102b66/epcos.com/B65501D0000Y048.html";
 
 constexpr PrintedProperties kProperties[] = {
     // https://vdocuments.net/amp/ferrites-and-accessories-tdk-electronics-ag-7-517-please-read-cautions-and-warnings.html
@@ -33,12 +39,11 @@ constexpr PrintedProperties kProperties[] = {
                "https://vdocuments.net/amp/ferrites-and-accessories-tdk-electronics-ag-7-517-please-read-cautions-"
                "and-warnings.html"},
 
-    // The five rows below come from one table, "Material properties" of the
+    // The five rows below come from one table (kEpcosMaterialTable), "Material properties" of the
     // EPCOS data book (page 34, footer 08/01), which the mirror reproduces
     // after the P 5.8 x 3.3 core sheet. Each grade's flux densities are given
     // at its own field strength ("Meas. field strength H"), the Curie points
     // as minimums ("> ..."); the page's density line was not in the text read.
-    // https://pdf.product.express/78102b66/epcos.com/B65501D0000Y048.html
     {.maker = "TDK",
      .grade = "K1",
      .mu_i = 80,
@@ -47,9 +52,7 @@ constexpr PrintedProperties kProperties[] = {
      .bsat_h_A_m = 5000,
      .curie_C = 400,
      .density_kg_m3 = kNotPrinted,
-     .source = "EPCOS, Ferrites and Accessories data book, SIFERRIT material properties, page 34, August 2001, "
-               "https://pdf.product.express/78102b66/epcos.com/B65501D0000Y048.html"},
-    // https://pdf.product.express/78102b66/epcos.com/B65501D0000Y048.html
+     .source = kEpcosMaterialTable},
     // The table marks M33 with a footnote the text read does not show.
     {.maker = "TDK",
      .grade = "M33",
@@ -59,9 +62,7 @@ constexpr PrintedProperties kProperties[] = {
      .bsat_h_A_m = 2000,
      .curie_C = 200,
      .density_kg_m3 = kNotPrinted,
-     .source = "EPCOS, Ferrites and Accessories data book, SIFERRIT material properties, page 34, August 2001, "
-               "https://pdf.product.express/78102b66/epcos.com/B65501D0000Y048.html"},
-    // https://pdf.product.express/78102b66/epcos.com/B65501D0000Y048.html
+     .source = kEpcosMaterialTable},
     {.maker = "TDK",
      .grade = "N48",
      .mu_i = 2300,
@@ -70,9 +71,7 @@ constexpr PrintedProperties kProperties[] = {
      .bsat_h_A_m = 1200,
      .curie_C = 170,
      .density_kg_m3 = kNotPrinted,
-     .source = "EPCOS, Ferrites and Accessories data book, SIFERRIT material properties, page 34, August 2001, "
-               "https://pdf.product.express/78102b66/epcos.com/B65501D0000Y048.html"},
-    // https://pdf.product.express/78102b66/epcos.com/B65501D0000Y048.html
+     .source = kEpcosMaterialTable},
     {.maker = "TDK",
      .grade = "K10",
      .mu_i = 800,
@@ -81,9 +80,7 @@ constexpr PrintedProperties kProperties[] = {
      .bsat_h_A_m = 5000,
      .curie_C = 150,
      .density_kg_m3 = kNotPrinted,
-     .source = "EPCOS, Ferrites and Accessories data book, SIFERRIT material properties, page 34, August 2001, "
-               "https://pdf.product.express/78102b66/epcos.com/B65501D0000Y048.html"},
-    // https://pdf.product.express/78102b66/epcos.com/B65501D0000Y048.html
+     .source = kEpcosMaterialTable},
     {.maker = "TDK",
      .grade = "K8",
      .mu_i = 860,
@@ -92,8 +89,7 @@ constexpr PrintedProperties kProperties[] = {
      .bsat_h_A_m = 1200,
      .curie_C = 150,
      .density_kg_m3 = kNotPrinted,
-     .source = "EPCOS, Ferrites and Accessories data book, SIFERRIT material properties, page 34, August 2001, "
-               "https://pdf.product.express/78102b66/epcos.com/B65501D0000Y048.html"},
+     .source = kEpcosMaterialTable},
 };
 
 constexpr PrintedLoss kLosses[] = {

@@ -190,33 +190,7 @@ private slots:
     // back to the library as it was.
     void handsOverLikeTheLibrary() {
         Program p;
-        Click("Form1", Form1::kAirGap);
-        QCOMPARE(VisibleWindows(), QStringList({"AirGap"}));
-        Click("AirGap", W::kReturn);
-        Settle();
-        QCOMPARE(VisibleWindows(), QStringList({"Form1"}));
-
-        Click("Form1", Form1::kLibrary);
-        auto* table = Control<QTableView>("CoreLibrary", "Cores");
-        auto* filter = Control<QLineEdit>("CoreLibrary", "Filter");
-        filter->setText(QStringLiteral("RM 8/I"));
-        table->setCurrentIndex(table->model()->index(0, 0));
-        Click("CoreLibrary", "AirGapButton");
-        QCOMPARE(VisibleWindows(), QStringList({"AirGap"}));
-        QCOMPARE(Control<StandardSizeBox>("AirGap", W::kSize)->currentText(), QStringLiteral("RM 8/I"));
-        Window("AirGap")->close();
-        Settle();
-        QCOMPARE(VisibleWindows(), QStringList({"CoreLibrary"}));
-        QCOMPARE(filter->text(), QStringLiteral("RM 8/I"));
-        // The row's context menu does the same.
-        auto* action = table->findChild<QAction*>(QStringLiteral("AirGapAction"));
-        QVERIFY(action && table->actions().contains(action));
-        action->trigger();
-        QCOMPARE(VisibleWindows(), QStringList({"AirGap"}));
-        Window("AirGap")->close();
-        Settle();
-        Window("CoreLibrary")->close();
-        Settle();
+        CheckOpensFromMainAndLibrary({"AirGap", Form1::kAirGap, "AirGapButton", "AirGapAction", W::kSize, W::kReturn});
         QCOMPARE(VisibleWindows(), QStringList({"Form1"}));
     }
 };

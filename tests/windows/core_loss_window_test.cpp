@@ -312,32 +312,8 @@ private slots:
     // From the main window, a library row and the air-gap window, and back to each as it was.
     void handsOverFromEachWindow() {
         Program p;
-        Click("Form1", Form1::kCoreLoss);
-        QCOMPARE(VisibleWindows(), QStringList({"CoreLoss"}));
-        Click("CoreLoss", W::kReturn);
-        Settle();
-        QCOMPARE(VisibleWindows(), QStringList({"Form1"}));
-
-        Click("Form1", Form1::kLibrary);
-        auto* table = Control<QTableView>("CoreLibrary", "Cores");
-        auto* filter = Control<QLineEdit>("CoreLibrary", "Filter");
-        filter->setText(QStringLiteral("RM 8/I"));
-        table->setCurrentIndex(table->model()->index(0, 0));
-        Click("CoreLibrary", "CoreLossButton");
-        QCOMPARE(VisibleWindows(), QStringList({"CoreLoss"}));
-        QCOMPARE(Control<StandardSizeBox>("CoreLoss", W::kSize)->currentText(), QStringLiteral("RM 8/I"));
-        Window("CoreLoss")->close();
-        Settle();
-        QCOMPARE(VisibleWindows(), QStringList({"CoreLibrary"}));
-        QCOMPARE(filter->text(), QStringLiteral("RM 8/I"));
-        auto* action = table->findChild<QAction*>(QStringLiteral("CoreLossAction"));
-        QVERIFY(action && table->actions().contains(action));
-        action->trigger();
-        QCOMPARE(VisibleWindows(), QStringList({"CoreLoss"}));
-        Window("CoreLoss")->close();
-        Settle();
-        Window("CoreLibrary")->close();
-        Settle();
+        CheckOpensFromMainAndLibrary(
+            {"CoreLoss", Form1::kCoreLoss, "CoreLossButton", "CoreLossAction", W::kSize, W::kReturn});
 
         // From the air-gap window, with its size and the μi typed there.
         Click("Form1", Form1::kAirGap);
